@@ -1,0 +1,420 @@
+#include "calc/FormRechner.h"
+
+#include "calc/KeyboardMap.h"
+#include "calc/StateImage.h"
+#include "skin/Button.h"
+#include "ui/Twips.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTimer>
+#include <QWindow>
+
+namespace vuvovo {
+
+namespace {
+
+struct KeySpec {
+    const char* name;
+    const char* caption;
+    int left, top, width, height;
+    double points; // caption font size
+    bool bold;
+    int foreColor;
+    const char* toolTip;
+};
+
+constexpr int W = 495, H = 375, D = 495; // default key width, height, and tall-key height
+constexpr double F = 8.25;               // default caption size
+
+// Captions are the keys' own texts; symbol keys use their Unicode glyphs.
+const KeySpec kKeys[] = {
+    {"ButtonKlAuf", "(", 135, 2760, 240, H, F, false, 0, ""},
+    {"CommandA", "A", 450, 2760, W, H, F, false, 0, ""},
+    {"CommandB", "B", 1020, 2760, W, H, F, false, 0, ""},
+    {"CommandC", "C", 1605, 2760, W, H, F, false, 0, ""},
+    {"CommandD", "D", 2205, 2760, W, H, F, false, 0, ""},
+    {"CommandE", "E", 2790, 2760, W, H, F, false, 0, ""},
+    {"CommandF", "F", 3360, 2760, W, H, F, false, 0, ""},
+    {"ButtonKlZu", ")", 3945, 2760, 240, H, F, false, 0, ""},
+    {"asinus", "ASIN", 120, 3240, W, H, 6.75, false, 0, "arc sine"},
+    {"acosinus", "ACOS", 720, 3240, W, H, 6.75, false, 0, "arc cosine"},
+    {"atangens", "ATAN", 1320, 3240, W, H, 6.75, false, 0, "arc tangent"},
+    {"CommandUnitsShow", "Unit", 1920, 3240, W, H, F, false, 0, "Units"},
+    {"Last", "Last", 2520, 3240, W, H, F, false, 0, "last stack"},
+    {"Up", "\u25B2", 3120, 3240, W, H, 9, false, 0, "row up"},
+    {"Schieb", "\u2B07", 3720, 3240, W, H, 10, false, 0, "drop to pos. 1:"},
+    {"sinus", "SIN", 120, 3720, W, H, F, false, 0, "sine"},
+    {"cosinus", "COS", 720, 3720, W, H, F, false, 0, "cosine"},
+    {"tangens", "TAN", 1320, 3720, W, H, F, false, 0, "tangent"},
+    {"fakul", "n!", 1920, 3720, W, H, F, false, 0, "factorial"},
+    {"CommandLeft", "\u25C0", 2520, 3720, W, H, 9, false, 0, "left"},
+    {"Down", "\u25BC", 3120, 3720, W, H, 9, false, 0, "row down"},
+    {"CommandRight", "\u25B6", 3720, 3720, W, H, 9, false, 0, "right"},
+    {"CommandEnter", "Enter", 120, 4200, 1095, H, F, false, 16711680, ""},
+    {"PlusMinus", "\u00B1", 1320, 4200, W, H, 9, false, 0, "change the sign"},
+    {"KehrWert", "1/x", 1920, 4200, W, H, F, false, 0, "invers"},
+    {"wurzel", "\u221Ax", 2520, 4200, W, H, 9, false, 0, "square root"},
+    {"xWurzely", "\u02E3\u221Ay", 3120, 4200, W, H, 9, false, 0, "xth root of y"},
+    {"DEL", "DEL", 3720, 4200, W, H, F, false, 0, "delete"},
+    {"Command1(6)", "7", 120, 4680, W, D, 9, true, 0, ""},
+    {"Command1(7)", "8", 720, 4680, W, D, 9, true, 0, ""},
+    {"Command1(8)", "9", 1320, 4680, W, D, 9, true, 0, ""},
+    {"CommandDiv", "/", 1920, 4680, W, D, F, false, 0, ""},
+    {"Quadrat", "x\u00B2", 2520, 4680, W, H, F, false, 0, "square"},
+    {"xHochy", "x\u02B8", 3120, 4680, W, H, 9, false, 0, "x power y"},
+    {"Drop", "Drop", 3720, 4680, W, H, F, false, 0, "drop pos.1:"},
+    {"Command1(3)", "4", 120, 5280, W, D, 9, true, 0, ""},
+    {"Command1(4)", "5", 720, 5280, W, D, 9, true, 0, ""},
+    {"Command1(5)", "6", 1320, 5280, W, D, 9, true, 0, ""},
+    {"CommandMul", "x", 1920, 5280, W, D, F, false, 0, ""},
+    {"loga", "log", 2520, 5160, W, H, F, false, 0, "base 10 logarithm"},
+    {"logn", "ln", 3120, 5160, W, H, F, false, 0, "natural logarithm"},
+    {"CLR", "CLR", 3720, 5160, W, H, F, false, 0, "clear stack"},
+    {"Command1(0)", "1", 120, 5880, W, D, 9, true, 0, ""},
+    {"Command1(1)", "2", 720, 5880, W, D, 9, true, 0, ""},
+    {"Command1(2)", "3", 1320, 5880, W, D, 9, true, 0, ""},
+    {"CommandSub", "-", 1920, 5880, W, D, 12, false, 0, ""},
+    {"zehnHochx", "10\u02E3", 2520, 5640, W, H, 9, false, 0, "10 power x"},
+    {"eHochx", "e\u02E3", 3120, 5640, W, H, 9, false, 0, "e power x"},
+    {"Swap", "Swp", 3720, 5640, W, H, F, false, 0, "swap pos. 1: and 2:"},
+    {"XYWinkel", "xy <", 2520, 6120, W, H, F, false, 0, "xy or angle Syntax"},
+    {"Imaginaer", "2D", 3120, 6120, W, H, F, false, 0, "complex"},
+    {"Vektor", "3D", 3720, 6120, W, H, F, false, 0, "vector"},
+    {"PiTaste", "\u03C0", 120, 6480, W, D, 11.25, false, 0, "Pi"},
+    {"Command1(9)", "0", 720, 6480, W, D, 9, true, 0, ""},
+    {"Command1(10)", ".", 1320, 6480, W, D, 14.25, false, 0, ""},
+    {"CommandAdd", "+", 1920, 6480, W, D, F, false, 0, ""},
+    {"CommandPlot", "FF", 2520, 6600, W, H, F, false, 0, "formulas and functions"},
+    {"CommandMatrize", "Mat", 3120, 6600, W, H, F, false, 0, "matrix calculator"},
+    {"CommandFormula", "?", 3720, 6600, W, H, F, false, 0, "help"},
+    {"CommandOr", "OR", 4560, 3240, W, H, F, false, 128, "logical OR"},
+    {"CommandAnd", "AND", 5160, 3240, W, H, F, false, 128, "logical AND"},
+    {"CommandXor", "XOR", 5760, 3240, W, H, F, false, 128, "logical XOR"},
+    {"CommandNor", "NOR", 4560, 3720, W, H, F, false, 128, "logical NOR"},
+    {"CommandNand", "NAND", 5160, 3720, W, H, F, false, 128, "logical NAND"},
+    {"CommandEqv", "EQV", 5760, 3720, W, H, F, false, 128, "logical EQV"},
+    {"CommandASIH", "ASIH", 6600, 3240, W, H, 6.75, false, 0, "area hyperbolic sine"},
+    {"CommandACOH", "ACOH", 7200, 3240, W, H, 6.75, false, 0, "area hyperbolic cosine"},
+    {"CommandATAH", "ATAH", 7800, 3240, W, H, 6.75, false, 0, "area hyperbolic tangent"},
+    {"CommandSINH", "SINH", 6600, 3720, W, H, 6.75, false, 0, "hyperbolic sine"},
+    {"CommandCOSH", "COSH", 7200, 3720, W, H, 6.75, false, 0, "hyperbolic cosin"},
+    {"CommandTANH", "TANH", 7800, 3720, W, H, 6.75, false, 0, "hyperbolic tangent"},
+};
+
+// Window and display size in twips.
+constexpr int kWindowWidth = 4340, kWindowHeight = 7140;
+constexpr int kDisplayWidth = 4095, kDisplayHeight = 2295, kDisplayTop = 360;
+// Display colours of a first start: light green back, red text.
+constexpr int kDisplayBack = 8454016, kDisplayFore = 255;
+constexpr int kKeyColour = 11513775, kKeyHoverColour = 16777215, kKeyHoverFrame = 33023;
+
+QFont uiFont(double points, bool bold = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+FormRechner::FormRechner(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FormRechner"));
+    setWindowTitle(QStringLiteral("Calculator"));
+    setFont(uiFont(8.25));
+    setFixedSize(px(kWindowWidth), px(kWindowHeight));
+    setMouseTracking(true);
+
+    display_ = new QPlainTextEdit(this);
+    display_->setObjectName(QStringLiteral("Display"));
+    display_->setReadOnly(true);
+    display_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    display_->setFrameShape(QFrame::NoFrame);
+    display_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    display_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    display_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    display_->setContextMenuPolicy(Qt::NoContextMenu);
+    display_->document()->setDocumentMargin(1);
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(12); // ten lines must fit the display's height
+    display_->setFont(mono);
+    QPalette pal = display_->palette();
+    pal.setColor(QPalette::Base, colourFromNumber(kDisplayBack));
+    pal.setColor(QPalette::Text, colourFromNumber(kDisplayFore));
+    pal.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    display_->setPalette(pal);
+    display_->setGeometry(px((kWindowWidth - kDisplayWidth) / 2), px(kDisplayTop), px(kDisplayWidth),
+                          px(kDisplayHeight));
+    display_->viewport()->setMouseTracking(true);
+
+    labelError_ = new QLabel(this);
+    labelError_->setObjectName(QStringLiteral("LabelError"));
+    labelError_->setAutoFillBackground(true);
+    QPalette lp = labelError_->palette();
+    lp.setColor(QPalette::Window, Qt::white);
+    lp.setColor(QPalette::WindowText, Qt::red);
+    labelError_->setPalette(lp);
+    QFont errFont(QStringLiteral("DejaVu Sans Mono"));
+    errFont.setPointSizeF(8.25);
+    labelError_->setFont(errFont);
+    labelError_->move(px(435), px(75));
+    labelError_->hide();
+
+    buildImages();
+    buildKeys();
+
+    timerKeyBord_ = new QTimer(this);
+    timerKeyBord_->setObjectName(QStringLiteral("TimerKeyBord"));
+    timerKeyBord_->setInterval(200);
+    connect(timerKeyBord_, &QTimer::timeout, this, [this] { throttled_ = false; });
+    timerKeyBord_->start();
+
+    // Key preview: the window sees every key before the control that has the focus.
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    calc_.setEnterFocus(true);
+    calc_.RefreshDisplay();
+    syncFromModel();
+}
+
+void FormRechner::buildImages()
+{
+    image1_ = new QLabel(this);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(twipsRect(180, 100, 165, 195));
+    image1_->setPixmap(makeMenuPicture(false, image1_->size()));
+    image1_->setToolTip(QString());
+    image1_->installEventFilter(this);
+
+    auto makePicture = [this](const char* frameName, const char* imageName, int left, WindowGlyph glyph) {
+        auto* frame = new QWidget(this);
+        frame->setObjectName(QLatin1String(frameName));
+        frame->setGeometry(twipsRect(left, 100, 160, 160));
+        auto* image = new StateImage(frame, makeWindowButtonStrip(glyph, frame->width()));
+        image->setObjectName(QLatin1String(imageName));
+        return image;
+    };
+    image4_ = makePicture("Picture4", "Image4", 3800, WindowGlyph::Minimise);
+    image5_ = makePicture("Picture5", "Image5", 4020, WindowGlyph::Close);
+    connect(image4_, &StateImage::hovered, this, [this] { image5_->showState(StateImage::Normal); });
+    connect(image5_, &StateImage::hovered, this, [this] { image4_->showState(StateImage::Normal); });
+    connect(image4_, &StateImage::clicked, this, [this] { showMinimized(); });
+    connect(image5_, &StateImage::clicked, this, [this] { close(); });
+}
+
+void FormRechner::buildKeys()
+{
+    for (const KeySpec& k : kKeys) {
+        auto* b = new Button(this);
+        const QString name = QString::fromLatin1(k.name);
+        b->setObjectName(name);
+        b->setGeometry(twipsRect(k.left, k.top, k.width, k.height));
+        b->setFont(uiFont(k.points, k.bold));
+        b->setCaption(QString::fromUtf8(k.caption));
+        b->setForeColor(k.foreColor);
+        b->setBtnColor(kKeyColour);
+        b->setBtnHlColor(kKeyHoverColour);
+        b->setBtnHlFrameColor(kKeyHoverFrame);
+        if (*k.toolTip) b->setToolTip(QString::fromUtf8(k.toolTip));
+        connect(b, &Button::clicked, this, [this, name] { runKey(name); });
+        keys_.insert(name, b);
+    }
+    // Hex digits show only in HEX; the brackets only in algebraic mode.
+    for (const char* hidden : {"CommandA", "CommandB", "CommandC", "CommandD", "CommandE", "CommandF",
+                               "ButtonKlAuf", "ButtonKlZu"})
+        keys_.value(QLatin1String(hidden))->hide();
+    for (Button* b : std::as_const(keys_)) b->setBtnRun(true);
+}
+
+void FormRechner::runKey(const QString& name)
+{
+    if (calc_.press(name.toStdString())) syncFromModel();
+    // The keys of the tool windows (units, formula collection, matrix, help) and the popup
+    // menu open windows that are not part of the face; they act once those windows exist.
+}
+
+void FormRechner::syncFromModel()
+{
+    QStringList lines;
+    for (const std::string& l : calc_.displayLines()) lines << QString::fromStdString(l);
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (display_->toPlainText() != text) display_->setPlainText(text);
+
+    labelError_->setText(QString::fromStdString(calc_.errorCaption()));
+    labelError_->adjustSize();
+    labelError_->setVisible(calc_.errorVisible());
+
+    auto positionOf = [this](int line, int column) {
+        const QTextBlock block = display_->document()->findBlockByNumber(line);
+        return block.position() + std::min(column, block.length() - 1);
+    };
+    QTextCursor cursor = display_->textCursor();
+    if (const auto hl = calc_.highlight()) {
+        const int start = positionOf(hl->first, 0);
+        cursor.setPosition(start);
+        cursor.setPosition(positionOf(hl->first, hl->second), QTextCursor::KeepAnchor);
+        display_->setTextCursor(cursor);
+    } else if (calc_.editMode()) {
+        const auto caret = calc_.caretPosition();
+        cursor.setPosition(positionOf(caret.line, caret.column));
+        display_->setTextCursor(cursor);
+    } else {
+        cursor.clearSelection();
+        display_->setTextCursor(cursor);
+    }
+
+    switch (calc_.focus()) {
+    case Calculator::Focus::Display: display_->setFocus(); break;
+    case Calculator::Focus::EnterKey: keys_.value(QStringLiteral("CommandEnter"))->setFocus(); break;
+    case Calculator::Focus::None: break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Keyboard
+
+int FormRechner::classicKeyCode(const QKeyEvent* e)
+{
+    const int key = e->key();
+    const bool keypad = e->modifiers() & Qt::KeypadModifier;
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return (keypad ? vk::Numpad0 : '0') + (key - Qt::Key_0);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+    switch (key) {
+    case Qt::Key_Backspace: return vk::Back;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vk::Return;
+    case Qt::Key_Left: return vk::Left;
+    case Qt::Key_Up: return vk::Up;
+    case Qt::Key_Right: return vk::Right;
+    case Qt::Key_Down: return vk::Down;
+    case Qt::Key_Asterisk: return keypad ? vk::Multiply : 0;
+    case Qt::Key_Plus: return keypad ? vk::Add : 0;
+    case Qt::Key_Minus: return keypad ? vk::Subtract : 0;
+    case Qt::Key_Slash: return keypad ? vk::Divide : 0;
+    case Qt::Key_Period: return keypad ? vk::Decimal : vk::Period;
+    case Qt::Key_Comma: return keypad ? vk::Decimal : vk::Comma;
+    default: return 0;
+    }
+}
+
+void FormRechner::GetKeyPress(int code, bool shift, bool otherModifiers)
+{
+    if (throttled_) return;
+    const auto action = keyboardAction(code, shift, otherModifiers, calc_.zBasis(), calc_.hypLayout());
+    if (!action) return;
+    throttled_ = true;
+    const QString name = QString::fromStdString(action->control);
+    if (Button* b = keys_.value(name)) b->setKeyDownFlag(true);
+    if (!action->onRelease) runKey(name);
+}
+
+void FormRechner::GetKeyRelease(int code, bool shift, bool otherModifiers)
+{
+    const auto action = keyboardAction(code, shift, otherModifiers, calc_.zBasis(), calc_.hypLayout());
+    if (!action) return;
+    const QString name = QString::fromStdString(action->control);
+    if (Button* b = keys_.value(name)) b->setKeyDownFlag(false);
+    if (action->onRelease) runKey(name);
+}
+
+bool FormRechner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const int code = classicKeyCode(ke);
+        const Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
+        const bool shift = mods == Qt::ShiftModifier;
+        const bool other = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!code || !keyboardAction(code, shift, other, calc_.zBasis(), calc_.hypLayout())) return false;
+        if (event->type() == QEvent::KeyPress) {
+            GetKeyPress(code, shift, other);
+        } else if (!ke->isAutoRepeat()) {
+            // Holding a key repeats only its key-down, as on the classic keyboard.
+            GetKeyRelease(code, shift, other);
+        }
+        return true;
+    }
+    if (watched == image1_) {
+        if (event->type() == QEvent::Enter) image1_->setPixmap(makeMenuPicture(true, image1_->size()));
+        if (event->type() == QEvent::Leave) image1_->setPixmap(makeMenuPicture(false, image1_->size()));
+    }
+    if (watched == display_->viewport() && event->type() == QEvent::MouseMove) resetImages();
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------------------
+// Mouse and look
+
+void FormRechner::resetImages()
+{
+    image4_->showState(StateImage::Normal);
+    image5_->showState(StateImage::Normal);
+    image1_->setPixmap(makeMenuPicture(false, image1_->size()));
+}
+
+void FormRechner::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    // The window manager moves the borderless window; where it cannot, we move it ourselves.
+    if (windowHandle() && windowHandle()->startSystemMove()) return;
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void FormRechner::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragging_ && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - dragOffset_);
+        return;
+    }
+    resetImages();
+}
+
+void FormRechner::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+
+void FormRechner::resizeEvent(QResizeEvent*) { applyRoundedShape(); }
+
+void FormRechner::applyRoundedShape()
+{
+    // The offscreen platform has no window shapes; it would only warn.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), 7.5, 7.5);
+    setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void FormRechner::paintEvent(QPaintEvent*)
+{
+    // The face until a skin picture is chosen: a deep blue gradient with a lighter band
+    // behind the display.
+    QPainter p(this);
+    QLinearGradient g(0, 0, width() * 0.35, height());
+    g.setColorAt(0.0, QColor(34, 74, 128));
+    g.setColorAt(0.5, QColor(18, 42, 84));
+    g.setColorAt(1.0, QColor(8, 20, 46));
+    p.fillRect(rect(), g);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 160, 220, 140), 1));
+    p.setBrush(QColor(255, 255, 255, 22));
+    p.drawRoundedRect(QRectF(display_->geometry()).adjusted(-4.5, -4.5, 4.5, 4.5), 5, 5);
+    p.setPen(QPen(QColor(160, 190, 235, 90), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7.5, 7.5);
+}
+
+} // namespace vuvovo

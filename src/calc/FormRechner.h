@@ -1,0 +1,67 @@
+#pragma once
+// The calculator window: a borderless pocket-calculator face. It maps clicks and keys to
+// the Calculator model and shows the display text, selection and caret the model computes.
+#include "calc/Calculator.h"
+
+#include <QHash>
+#include <QPoint>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QTimer;
+
+namespace vuvovo {
+
+class Button;
+class StateImage;
+
+class FormRechner : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormRechner(QWidget* parent = nullptr);
+
+    Calculator& model() { return calc_; }
+    Button* key(const QString& name) const { return keys_.value(name); }
+    const QHash<QString, Button*>& keys() const { return keys_; }
+
+    // Key-down and key-up of a classic key code, as the keyboard delivers them.
+    void GetKeyPress(int code, bool shift = false, bool otherModifiers = false);
+    void GetKeyRelease(int code, bool shift = false, bool otherModifiers = false);
+    // True while the keyboard throttle refuses key-downs (until the next timer tick).
+    bool keyThrottled() const { return throttled_; }
+
+    // Runs the key with this control name, as its click does.
+    void runKey(const QString& name);
+    // Shows what the model holds: display text, error label, selection, caret, focus.
+    void syncFromModel();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildKeys();
+    void buildImages();
+    void applyRoundedShape();
+    void resetImages();
+    static int classicKeyCode(const QKeyEvent* event);
+
+    Calculator calc_;
+    QPlainTextEdit* display_ = nullptr;
+    QLabel* labelError_ = nullptr;
+    QLabel* image1_ = nullptr;
+    StateImage* image4_ = nullptr;
+    StateImage* image5_ = nullptr;
+    QTimer* timerKeyBord_ = nullptr;
+    QHash<QString, Button*> keys_;
+    bool throttled_ = false;
+    bool dragging_ = false;
+    QPoint dragOffset_;
+};
+
+} // namespace vuvovo

@@ -1,0 +1,365 @@
+#include "skin/Button.h"
+
+#include "skin/Shade.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace vuvovo {
+
+namespace {
+
+constexpr int kFrame = colourNumber(0, 60, 115);
+constexpr int kCorner = colourNumber(16, 77, 123);
+// A mid grey that shows on light and dark faces alike; fixed, so the ring looks the same under
+// every style and theme.
+constexpr int kFocus = colourNumber(171, 171, 171);
+
+QColor toQColor(int c) {
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+
+// How much darker gradient row i of a key h pixels high is. The quotient is kept in single
+// precision, as the key has always computed it; its product with i is exact (a float times a
+// small int fits a double), and halves go to the even neighbour.
+int gradientStep(int i, int h, int range) {
+    const float quotient = static_cast<float>(range) / static_cast<float>(h);
+    return static_cast<int>(std::nearbyint(static_cast<double>(i) * quotient));
+}
+
+// Axis-parallel lines that leave out their end point, in whichever direction they run, the
+// way the looks were laid out; a line that ends where it starts draws nothing.
+class Lines {
+public:
+    explicit Lines(QPainter& painter) : painter_(painter) {}
+
+    void line(int x1, int y1, int x2, int y2, int colour) {
+        if (y1 == y2) {
+            if (x1 != x2) fill(QRect(x1 < x2 ? x1 : x2 + 1, y1, std::abs(x2 - x1), 1), colour);
+        } else {
+            Q_ASSERT(x1 == x2);
+            fill(QRect(x1, y1 < y2 ? y1 : y2 + 1, 1, std::abs(y2 - y1)), colour);
+        }
+    }
+    void pixel(int x, int y, int colour) { fill(QRect(x, y, 1, 1), colour); }
+    void fill(const QRect& r, int colour) { painter_.fillRect(r, toQColor(colour)); }
+
+    // The four sides of the ring k pixels in from the edge, corners left open.
+    void ring(int k, int w, int h, int colour) {
+        line(k + 1, k, w - k - 1, k, colour);
+        line(k + 1, h - k - 1, w - k - 1, h - k - 1, colour);
+        line(k, k + 1, k, h - k - 1, colour);
+        line(w - k - 1, k + 1, w - k - 1, h - k - 1, colour);
+    }
+
+private:
+    QPainter& painter_;
+};
+
+struct BevelLine {
+    int x1, y1, x2, y2, colour;
+};
+
+} // namespace
+
+Button::Button(QWidget* parent) : QWidget(parent) {
+    // Corners left unpainted show the window's skin behind the key, also in a grab of the
+    // key alone, which would otherwise fill them with the palette.
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_NoSystemBackground);
+    // Tab and click focus, so the calculator can hand the focus to its Enter key.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Button::setCaption(const QString& text) {
+    caption_ = text;
+    setAccessibleName(text);
+    setLook(Normal);
+}
+
+void Button::setBtnColor(int c) {
+    btnColor_ = c;
+    update();
+}
+
+void Button::setBtnRun(bool on) {
+    btnRun_ = on;
+    if (!on) {
+        update();
+        return;
+    }
+    setLook(Normal);
+    reshape();
+    // A key switched on under a resting cursor gets no enter event, yet shows the hover.
+    if (underMouse()) enterHover();
+}
+
+void Button::setKeyDownFlag(bool down) {
+    keyDownFlag_ = down;
+    setLook(down ? Pressed : Normal);
+}
+
+void Button::setKeyUpFlag(bool up) {
+    keyUpFlag_ = up;
+    setLook(up ? Normal : Pressed);
+}
+
+void Button::Refesh() {
+    setLook(Normal);
+}
+
+int Button::focusColor() {
+    return kFocus;
+}
+
+QSize Button::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return {std::max(metrics.horizontalAdvance(caption_) + 16, 32), metrics.height() + 10};
+}
+
+QRegion Button::fRegionFromBitmap() const {
+    const int w = width();
+    const int h = height();
+    if (w <= 0 || h <= 0) return {};
+
+    QImage image(w, h, QImage::Format_ARGB32);
+    // The caption must come out as large as on screen, or the region would not match it.
+    image.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        paintLook(painter, Normal, true);
+    }
+
+    QRegion region;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int x = 0;
+        while (x < w) {
+            while (x < w && qAlpha(row[x]) == 0)
+                ++x;
+            const int start = x;
+            while (x < w && qAlpha(row[x]) != 0)
+                ++x;
+            if (x > start) region += QRect(start, y, x - start, 1);
+        }
+    }
+    return region;
+}
+
+void Button::setLook(Look look) {
+    look_ = look;
+    update();
+}
+
+void Button::reshape() {
+    if (!btnRun_) return;
+    const QRegion region = fRegionFromBitmap();
+    if (region.isEmpty())
+        clearMask();
+    else
+        setMask(region);
+}
+
+void Button::paintLook(QPainter& painter, Look look, bool enabled) const {
+    const int w = width();
+    const int h = height();
+    Lines d(painter);
+    const int p = shade(hover_ ? btnHlColor_ : btnColor_, 48);
+
+    auto drawCaption = [&](const QRect& r, int colour) {
+        painter.setPen(toQColor(colour));
+        painter.setFont(font());
+        painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextExpandTabs, caption_);
+    };
+
+    if (!enabled) {
+        d.fill(QRect(0, 0, w, h), shade(p, -24));
+        drawCaption(QRect(0, 0, w, h), shade(p, -104));
+        const int edge = shade(p, -84);
+        d.line(0, 0, w, 0, edge);
+        d.line(1, h - 1, w, h - 1, edge);
+        d.line(0, 1, 0, h, edge);
+        d.line(w - 1, 1, w - 1, h - 1, edge);
+        return;
+    }
+
+    auto drawFrame = [&] {
+        d.line(2, 0, w - 2, 0, kFrame);
+        d.line(2, h - 1, w - 2, h - 1, kFrame);
+        d.line(0, 2, 0, h - 2, kFrame);
+        d.line(w - 1, 2, w - 1, h - 2, kFrame);
+        d.pixel(1, 1, kCorner);
+        d.pixel(1, h - 2, kCorner);
+        d.pixel(w - 2, 1, kCorner);
+        d.pixel(w - 2, h - 2, kCorner);
+    };
+
+    if (look == Pressed) {
+        const int q = shade(p, -32);
+        // Darker towards the top, as if the key were sunk.
+        for (int i = 3; i <= h - 3; ++i)
+            d.line(0, h - i, w, h - i, shade(q, -gradientStep(i, h, 15)));
+        drawCaption(QRect(2, 2, w, h), foreColor_);
+        drawFrame();
+        const BevelLine bevel[] = {
+            {2, h - 2, w - 2, h - 2, shade(q, 16)}, {1, h - 3, w - 2, h - 3, shade(q, 10)},
+            {w - 2, 2, w - 2, h - 2, shade(q, 5)},  {w - 3, 3, w - 3, h - 3, q},
+            {2, 1, w - 2, 1, shade(q, -32)},        {1, 2, w - 2, 2, shade(q, -24)},
+            {1, 2, 1, h - 2, shade(q, -32)},        {2, 2, 2, h - 2, shade(q, -22)},
+        };
+        for (const BevelLine& l : bevel)
+            d.line(l.x1, l.y1, l.x2, l.y2, l.colour);
+    } else {
+        for (int i = 2; i <= h - 3; ++i)
+            d.line(0, i, w, i, shade(p, -gradientStep(i, h, 25)));
+        drawCaption(QRect(0, 0, w, h), foreColor_);
+        drawFrame();
+        const BevelLine bevel[] = {
+            {2, h - 2, w - 2, h - 2, shade(p, -48)}, {1, h - 3, w - 2, h - 3, shade(p, -32)},
+            {w - 2, 2, w - 2, h - 2, shade(p, -36)}, {w - 3, 3, w - 3, h - 3, shade(p, -24)},
+            {2, 1, w - 2, 1, shade(p, 16)},          {1, 2, w - 2, 2, shade(p, 10)},
+            {1, 2, 1, h - 2, shade(p, -5)},          {2, 3, 2, h - 3, shade(p, -10)},
+        };
+        for (const BevelLine& l : bevel)
+            d.line(l.x1, l.y1, l.x2, l.y2, l.colour);
+    }
+
+    if (hover_) {
+        d.ring(1, w, h, btnHlFrameColor_);
+        d.pixel(2, 2, btnHlFrameColor_);
+        d.pixel(2, h - 3, btnHlFrameColor_);
+        d.pixel(w - 3, 2, btnHlFrameColor_);
+        d.pixel(w - 3, h - 3, btnHlFrameColor_);
+    }
+    if (focus_) d.ring(2, w, h, kFocus);
+}
+
+void Button::paintEvent(QPaintEvent*) {
+    if (height() == 0) return;
+    QPainter painter(this);
+    paintLook(painter, look_, isEnabled());
+}
+
+void Button::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos) {
+    if (button == Qt::LeftButton) leftDown_ = true;
+    lastButton_ = button;
+    // The right button opens the calculator's menu over a key that stays up.
+    if (button != Qt::RightButton) setLook(Pressed);
+    emit mouseDown(button, modifiers, pos.x(), pos.y());
+}
+
+void Button::mousePressEvent(QMouseEvent* event) {
+    releaseEndsDoubleClick_ = false;
+    press(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void Button::mouseReleaseEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    const QPoint pos = event->position().toPoint();
+    const bool endsDoubleClick =
+        button == Qt::LeftButton && std::exchange(releaseEndsDoubleClick_, false);
+    leftDown_ = false;
+    if (button != Qt::RightButton) setLook(Normal);
+
+    // A handler may close the window and delete the key.
+    const QPointer<Button> alive(this);
+    emit mouseUp(button, event->modifiers(), pos.x(), pos.y());
+    if (!alive || button != Qt::LeftButton || endsDoubleClick || !rect().contains(pos)) return;
+    emit clicked();
+    if (alive) setLook(Normal);
+}
+
+void Button::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || lastButton_ != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    // The second press of a double click counts as a click of its own, and then goes down
+    // like a shifted press at (1, 1); its release is no further click.
+    const QPointer<Button> alive(this);
+    emit clicked();
+    if (!alive) return;
+    releaseEndsDoubleClick_ = true;
+    press(Qt::LeftButton, Qt::ShiftModifier, QPoint(1, 1));
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    const QPointer<Button> alive(this);
+    emit keyDown(event->key(), event->modifiers());
+    if (!alive) return;
+    if (event->key() == Qt::Key_Space) {
+        setLook(Pressed);
+        emit clicked();
+        return;
+    }
+    // Every other key, the arrows above all, goes on to the calculator window.
+    QWidget::keyPressEvent(event);
+}
+
+void Button::keyReleaseEvent(QKeyEvent* event) {
+    // A held key repeats its press only; the key comes up once, when it is let go.
+    if (!event->isAutoRepeat()) {
+        const QPointer<Button> alive(this);
+        emit keyUp(event->key(), event->modifiers());
+        if (!alive) return;
+        setLook(Normal);
+    }
+    if (event->key() != Qt::Key_Space) QWidget::keyReleaseEvent(event);
+}
+
+void Button::enterHover() {
+    hover_ = true;
+    setLook(leftDown_ ? Pressed : Normal);
+}
+
+void Button::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    if (btnRun_) enterHover();
+}
+
+void Button::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (!hover_) return;
+    hover_ = false;
+    setLook(Normal);
+    emit mouseOut();
+}
+
+void Button::focusInEvent(QFocusEvent* event) {
+    focus_ = true;
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Button::focusOutEvent(QFocusEvent* event) {
+    focus_ = false;
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void Button::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) update();
+    QWidget::changeEvent(event);
+}
+
+void Button::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    look_ = Normal;
+    update();
+    // The window may set BtnRun before it places the key; the shape follows the size.
+    reshape();
+}
+
+} // namespace vuvovo

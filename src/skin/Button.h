@@ -1,0 +1,101 @@
+#pragma once
+#include <QWidget>
+
+class QPainter;
+class QTimer;
+
+namespace vuvovo {
+
+// The owner-drawn key used on the calculator face and in some dialogs. It paints its
+// normal, pressed and disabled looks line by line from its face colour.
+class Button : public QWidget {
+    Q_OBJECT
+public:
+    enum Look { Normal = 0, Pressed = 2 };
+
+    explicit Button(QWidget* parent = nullptr);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& text);
+
+    // Colours are colour numbers (red + 256*green + 65536*blue).
+    int btnColor() const { return btnColor_; }
+    void setBtnColor(int c);
+    int btnHlColor() const { return btnHlColor_; }
+    void setBtnHlColor(int c) { btnHlColor_ = c; }
+    int btnHlFrameColor() const { return btnHlFrameColor_; }
+    void setBtnHlFrameColor(int c) { btnHlFrameColor_ = c; }
+    int foreColor() const { return foreColor_; }
+    void setForeColor(int c) { foreColor_ = c; }
+
+    bool btnRun() const { return btnRun_; }
+    void setBtnRun(bool on);
+
+    // The keyboard handling of a window shows a key pressed and released through these.
+    bool keyDownFlag() const { return keyDownFlag_; }
+    void setKeyDownFlag(bool down);
+    bool keyUpFlag() const { return keyUpFlag_; }
+    void setKeyUpFlag(bool up);
+
+    Look look() const { return look_; }
+    bool isHovered() const { return hover_; }
+
+    // Redraws in the normal look (the name is the control's historic one).
+    void Refesh();
+
+    // The region covered by the normal look: the whole key less its cut corners. It is the
+    // key's mask while BtnRun is on, so the skin behind shows through the corners.
+    QRegion fRegionFromBitmap() const;
+
+    // The colour number of the ring drawn around the key that has the keyboard focus.
+    static int focusColor();
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseOut();
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    void keyUp(int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setLook(Look look);
+    void paintLook(QPainter& painter, Look look, bool enabled) const;
+    void press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void enterHover();
+    void reshape();
+
+    QString caption_;
+    int btnColor_ = 12632256;
+    int btnHlColor_ = 16777152;
+    int btnHlFrameColor_ = 33023;
+    int foreColor_ = 0;
+    bool btnRun_ = false;
+    bool keyDownFlag_ = false;
+    bool keyUpFlag_ = false;
+    bool hover_ = false;
+    bool leftDown_ = false;
+    bool focus_ = false;
+    Look look_ = Normal;
+    Qt::MouseButton lastButton_ = Qt::LeftButton;
+    // The release that ends a double click has already been counted as a click.
+    bool releaseEndsDoubleClick_ = false;
+};
+
+} // namespace vuvovo

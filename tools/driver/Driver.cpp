@@ -1,0 +1,310 @@
+#include "driver/Driver.h"
+
+#include "app/AppContext.h"
+#include "calc/FormRechner.h"
+#include "skin/Button.h"
+#include "ui/MessageService.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace vuvovo {
+
+Driver::Driver(std::ostream& out) : out_(out)
+{
+    setMessageHandler([this](QWidget*, const QString& text, const QString& title, MessageIcon icon) {
+        QString t = text;
+        t.replace(QLatin1String("\r\n"), QLatin1String("\\n")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        messages_ << title + QLatin1Char('|') + messageIconName(icon) + QLatin1Char('|') + t;
+    });
+}
+
+Driver::~Driver()
+{
+    setMessageHandler({});
+    AppContext::instance().setCalculator(nullptr);
+    for (auto& w : windows_) delete w.data();
+}
+
+int Driver::run(std::istream& in)
+{
+    std::string line;
+    while (std::getline(in, line)) runLine(QString::fromStdString(line));
+    return hadError_ ? 2 : 0;
+}
+
+void Driver::print(const QString& text) { out_ << text.toStdString() << '\n' << std::flush; }
+
+void Driver::error(const QString& reason)
+{
+    hadError_ = true;
+    print(QStringLiteral("error: ") + reason);
+}
+
+void Driver::settle() { QCoreApplication::processEvents(); }
+
+void Driver::runLine(const QString& raw)
+{
+    QString line = raw;
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))) return;
+    const qsizetype sp = trimmed.indexOf(QLatin1Char(' '));
+    const QString word = sp < 0 ? trimmed : trimmed.left(sp);
+    const QString arg = sp < 0 ? QString() : trimmed.mid(sp + 1);
+
+    if (word == QLatin1String("open")) open(arg);
+    else if (word == QLatin1String("key")) key(arg);
+    else if (word == QLatin1String("click") || word == QLatin1String("dblclick") || word == QLatin1String("rclick"))
+        mouse(word, arg);
+    else if (word == QLatin1String("set")) {
+        // The text is the rest of the line as written, blanks included.
+        const qsizetype at = line.indexOf(QLatin1String("set ")) + 4;
+        set(line.mid(at));
+    } else if (word == QLatin1String("print")) printWord(arg);
+    else if (word == QLatin1String("state")) state(arg);
+    else if (word == QLatin1String("stack")) stack(arg);
+    else if (word == QLatin1String("messages")) messages();
+    else if (word == QLatin1String("shot")) shot(arg);
+    else error(QStringLiteral("unknown word: ") + word);
+    settle();
+}
+
+QWidget* Driver::window(const QString& name)
+{
+    const auto it = windows_.constFind(name);
+    if (it == windows_.constEnd() || it->isNull()) {
+        error(QStringLiteral("window not open: ") + name);
+        return nullptr;
+    }
+    return it->data();
+}
+
+QWidget* Driver::control(const QString& path)
+{
+    const qsizetype dot = path.indexOf(QLatin1Char('.'));
+    if (dot < 0) {
+        error(QStringLiteral("expected Form.Control: ") + path);
+        return nullptr;
+    }
+    QWidget* w = window(path.left(dot));
+    if (!w) return nullptr;
+    const QString name = path.mid(dot + 1);
+    if (QWidget* c = w->findChild<QWidget*>(name)) return c;
+    error(QStringLiteral("unknown control: ") + path);
+    return nullptr;
+}
+
+FormRechner* Driver::calculator()
+{
+    const auto it = windows_.constFind(QStringLiteral("FormRechner"));
+    if (it != windows_.constEnd() && !it->isNull()) return static_cast<FormRechner*>(it->data());
+    error(QStringLiteral("window not open: FormRechner"));
+    return nullptr;
+}
+
+void Driver::open(const QString& arg)
+{
+    if (arg != QLatin1String("FormRechner")) {
+        error(QStringLiteral("unknown window: ") + arg);
+        return;
+    }
+    auto& slot = windows_[arg];
+    if (slot.isNull()) {
+        auto* form = new FormRechner;
+        AppContext::instance().setCalculator(form);
+        slot = form;
+    }
+    slot->show();
+    slot->activateWindow();
+    settle();
+}
+
+void Driver::key(const QString& arg)
+{
+    FormRechner* form = calculator();
+    if (!form) return;
+
+    QString name = arg;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+    if (name.startsWith(QLatin1String("Shift+"))) {
+        mods |= Qt::ShiftModifier;
+        name = name.mid(6);
+    }
+    int qtKey = 0;
+    QString text;
+    static const QHash<QString, int> named = {
+        {QStringLiteral("Enter"), Qt::Key_Return},   {QStringLiteral("Backspace"), Qt::Key_Backspace},
+        {QStringLiteral("Left"), Qt::Key_Left},      {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Up"), Qt::Key_Up},          {QStringLiteral("Down"), Qt::Key_Down},
+        {QStringLiteral("Comma"), Qt::Key_Comma},    {QStringLiteral("Period"), Qt::Key_Period},
+    };
+    static const QHash<QString, int> keypad = {
+        {QStringLiteral("NumpadPlus"), Qt::Key_Plus},       {QStringLiteral("NumpadMinus"), Qt::Key_Minus},
+        {QStringLiteral("NumpadMultiply"), Qt::Key_Asterisk}, {QStringLiteral("NumpadDivide"), Qt::Key_Slash},
+        {QStringLiteral("NumpadPoint"), Qt::Key_Period},
+    };
+    const bool single = name.size() == 1;
+    if (single && name[0] >= QLatin1Char('0') && name[0] <= QLatin1Char('9') && mods == Qt::NoModifier) {
+        qtKey = Qt::Key_0 + (name[0].unicode() - '0');
+        text = name;
+    } else if (single && name[0] >= QLatin1Char('A') && name[0] <= QLatin1Char('Z')) {
+        qtKey = Qt::Key_A + (name[0].unicode() - 'A');
+        text = mods ? name : name.toLower();
+    } else if (mods == Qt::NoModifier && named.contains(name)) {
+        qtKey = named.value(name);
+    } else if (mods == Qt::NoModifier && keypad.contains(name)) {
+        qtKey = keypad.value(name);
+        mods |= Qt::KeypadModifier;
+    } else if (mods == Qt::NoModifier && name.startsWith(QLatin1String("Numpad")) && name.size() == 7 &&
+               name[6].isDigit()) {
+        qtKey = Qt::Key_0 + (name[6].unicode() - '0');
+        mods |= Qt::KeypadModifier;
+        text = name.mid(6);
+    } else {
+        error(QStringLiteral("unknown key: ") + arg);
+        return;
+    }
+
+    // Wait out the keyboard throttle, as a person typing at a normal pace would.
+    QElapsedTimer waited;
+    waited.start();
+    while (form->keyThrottled() && waited.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != form) target = form->focusWidget() ? form->focusWidget() : form;
+    QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+    QApplication::sendEvent(target, &press);
+    settle();
+    target = QApplication::focusWidget();
+    if (!target || target->window() != form) target = form->focusWidget() ? form->focusWidget() : form;
+    QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void Driver::mouse(const QString& word, const QString& arg)
+{
+    QWidget* c = control(arg);
+    if (!c) return;
+    if (!c->isVisible()) return; // a user cannot reach a hidden control
+    const QPointF local(c->width() / 2.0, c->height() / 2.0);
+    const QPointF global = c->mapToGlobal(local);
+    const Qt::MouseButton button = word == QLatin1String("rclick") ? Qt::RightButton : Qt::LeftButton;
+    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent e(type, local, local, global, button, held, Qt::NoModifier);
+        QApplication::sendEvent(c, &e);
+        settle();
+    };
+    QPointer<QWidget> guard(c);
+    send(QEvent::MouseButtonPress, button);
+    if (guard) send(QEvent::MouseButtonRelease, Qt::NoButton);
+    if (word == QLatin1String("dblclick") && guard) {
+        send(QEvent::MouseButtonDblClick, button);
+        if (guard) send(QEvent::MouseButtonRelease, Qt::NoButton);
+    }
+}
+
+void Driver::set(const QString& rest)
+{
+    const qsizetype sp = rest.indexOf(QLatin1Char(' '));
+    const QString path = sp < 0 ? rest : rest.left(sp);
+    const QString text = sp < 0 ? QString() : rest.mid(sp + 1);
+    QWidget* c = control(path);
+    if (!c) return;
+    if (auto* le = qobject_cast<QLineEdit*>(c)) {
+        le->selectAll();
+        le->insert(text);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) {
+        pe->selectAll();
+        pe->insertPlainText(text);
+    } else if (auto* te = qobject_cast<QTextEdit*>(c)) {
+        te->selectAll();
+        te->insertPlainText(text);
+    } else if (auto* cb = qobject_cast<QComboBox*>(c); cb && cb->isEditable()) {
+        cb->setEditText(text);
+    } else {
+        error(QStringLiteral("not a text box: ") + path);
+    }
+}
+
+void Driver::printWord(const QString& arg)
+{
+    if (arg == QLatin1String("display")) {
+        FormRechner* form = calculator();
+        if (!form) return;
+        for (const std::string& l : form->model().displayLines())
+            print(QLatin1Char('|') + QString::fromStdString(l) + QLatin1Char('|'));
+        return;
+    }
+    QWidget* c = control(arg);
+    if (!c) return;
+    QString text;
+    if (auto* b = qobject_cast<Button*>(c)) text = b->caption();
+    else if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
+    else if (auto* le = qobject_cast<QLineEdit*>(c)) text = le->text();
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) text = pe->toPlainText();
+    else if (auto* te = qobject_cast<QTextEdit*>(c)) text = te->toPlainText();
+    else if (auto* ab = qobject_cast<QAbstractButton*>(c)) text = ab->text();
+    else if (auto* cb = qobject_cast<QComboBox*>(c)) text = cb->currentText();
+    else text = c->windowTitle();
+    print(text);
+}
+
+void Driver::state(const QString& arg)
+{
+    QWidget* c = control(arg);
+    if (!c) return;
+    QString s = QStringLiteral("visible=%1 enabled=%2").arg(c->isVisible() ? 1 : 0).arg(c->isEnabled() ? 1 : 0);
+    if (auto* ab = qobject_cast<QAbstractButton*>(c); ab && ab->isCheckable())
+        s += QStringLiteral(" checked=%1").arg(ab->isChecked() ? 1 : 0);
+    print(s);
+}
+
+void Driver::stack(const QString& arg)
+{
+    FormRechner* form = calculator();
+    if (!form) return;
+    bool ok = false;
+    const int n = arg.toInt(&ok);
+    if (!ok || n < 1 || n > 50) {
+        error(QStringLiteral("stack takes a level count 1 to 50: ") + arg);
+        return;
+    }
+    auto q = [](const std::string& s) { return QLatin1Char('"') + QString::fromStdString(s) + QLatin1Char('"'); };
+    for (int level = 1; level <= n; ++level) {
+        const Row& r = form->model().stack()[level];
+        print(QStringList{q(r.label), q(r.text), q(r.tag), q(r.x), q(r.y), q(r.z), q(r.op)}.join(QLatin1Char('|')));
+    }
+}
+
+void Driver::messages()
+{
+    for (const QString& m : std::as_const(messages_)) print(m);
+    messages_.clear();
+}
+
+void Driver::shot(const QString& arg)
+{
+    const QStringList parts = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 2) {
+        error(QStringLiteral("shot takes a window and a file: ") + arg);
+        return;
+    }
+    QWidget* w = window(parts[0]);
+    if (!w) return;
+    if (!w->grab().save(parts[1])) error(QStringLiteral("cannot write ") + parts[1]);
+}
+
+} // namespace vuvovo
