@@ -1,4 +1,5 @@
 #include "calc/Calculator.h"
+#include "calc/NumberText.h"
 #include "calc/Utf8.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ TEST_F(CalcTest, LongEntryKeepsItsLast22Characters)
     keys("1234567890123456789012345");
     EXPECT_EQ(c.stack()[1].text, "4567890123456789012345");
     keys("Enter");
-    EXPECT_DOUBLE_EQ(std::stod(text(1)), 4567890123456789012345.0);
+    EXPECT_DOUBLE_EQ(readNumber(text(1)), 4567890123456789012345.0);
 }
 
 TEST_F(CalcTest, RealArithmetic)
@@ -114,7 +115,7 @@ TEST_F(CalcTest, RealArithmetic)
 TEST_F(CalcTest, TanOfNinetyDegreesIsLargeButFinite)
 {
     keys("90 tangens");
-    const double v = std::stod(text(1));
+    const double v = readNumber(text(1));
     EXPECT_GT(v, 6.18e14);
     EXPECT_LT(v, 6.20e14);
 }
