@@ -1,9 +1,11 @@
 #include "calc/Calculator.h"
 
+#include "calc/Bases.h"
 #include "calc/CheckedMath.h"
 #include "calc/NumberText.h"
 #include "calc/Utf8.h"
 #include "calc/ValueFormat.h"
+#include "formula/ScriptEngine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +13,14 @@
 
 namespace vuvovo {
 
-Calculator::Calculator()
+Calculator::Calculator() : engine_(std::make_unique<ScriptEngine>())
 {
     stack_.clear(zBasis_);
     SaveLastStack();
     RefreshDisplay();
 }
+
+Calculator::~Calculator() = default;
 
 void Calculator::setWinkelF(const std::string& unit)
 {
@@ -211,7 +215,10 @@ void Calculator::enter()
     if (anyCursorMode()) LeaveCursorModes();
     try {
         SaveLastStack();
-        if (kalkMode_ == "RPN") {
+        if (kalkMode_ == "ALG") {
+            CompleteEntry();
+            evaluateAlgebraic();
+        } else {
             if (stack_.entryOpen()) {
                 CompleteEntry();
             } else {
@@ -339,7 +346,13 @@ void Calculator::binary(Binary op)
     if (anyCursorMode()) LeaveCursorModes();
     try {
         SaveLastStack();
-        if (kalkMode_ == "RPN" && zBasis_ == "DEC") {
+        if (kalkMode_ == "ALG") {
+            static const char* marks[] = {"+", "-", "*", "/", "^", "R"};
+            CompleteEntry();
+            stack_[1].op = marks[static_cast<int>(op)];
+        } else if (isBase(zBasis_)) {
+            if (op != Binary::Pow && op != Binary::Root) baseBinary(op);
+        } else if (zBasis_ == "DEC") {
             if (op == Binary::Pow || op == Binary::Root) {
                 if (stack_[1].tag == "") {
                     const double l1 = value(1), l2 = value(2);
@@ -355,7 +368,9 @@ void Calculator::binary(Binary op)
                                     (value(1) == 0.0 || stack_[1].text.empty() || stack_[2].text.empty());
                 if (!refuse) {
                     CompleteEntry();
-                    if (stack_[1].tag == "" && stack_[2].tag == "") {
+                    if (binary2D3D(op)) {
+                        stack_.stackUp2to49n();
+                    } else if (stack_[1].tag == "" && stack_[2].tag == "") {
                         const double l1 = value(1), l2 = value(2);
                         double r = 0;
                         switch (op) {
@@ -426,7 +441,12 @@ void Calculator::unary(Unary op)
     try {
         if (op == Unary::Sqrt) CompleteEntry();
         SaveLastStack();
-        if (stack_[1].tag != "") return; // 2D values come with their own keys' rules
+        if (stack_[1].tag == " Imag") {
+            unary2D(op);
+            RefreshDisplay();
+            return;
+        }
+        if (stack_[1].tag != "") return; // 3D values and empty levels: nothing to do
         const double x = value(1);
         if (op == Unary::Sqrt && x < 0) {
             // The root of a negative real is the 2D value 0 + i*sqrt(-x).
@@ -434,7 +454,7 @@ void Calculator::unary(Unary op)
             r.tag = " Imag";
             r.x = "0";
             r.y = numberText(std::sqrt(-x));
-            r.text = formatPair(r.x, r.y, vMode_ == "XYZ" ? "," : "<");
+            rerender(1);
             RefreshDisplay();
             return;
         }
@@ -486,6 +506,571 @@ void Calculator::pi()
 }
 
 // ---------------------------------------------------------------------------------------
+// 2D and 3D values
+
+namespace {
+
+constexpr double kHalfPi = 1.570796326794895;
+constexpr double kTinyX = 0.000001; // stands in for a zero x when an angle is atan(y / x)
+
+struct Polar {
+    double r, phi, theta;
+};
+
+Polar polar(double x, double y, double z, double f)
+{
+    Polar p{};
+    p.r = checked(std::sqrt(checked(x * x + y * y + z * z)));
+    p.phi = std::atan(y / (x == 0 ? kTinyX : x)) / f;
+    const double rho = std::sqrt(x * x + y * y);
+    // Straight up or down the elevation has no quotient: take +-90 degrees (0 at the origin).
+    p.theta = rho == 0 ? (z > 0 ? kHalfPi : z < 0 ? -kHalfPi : 0.0) / f : std::atan(z / rho) / f;
+    return p;
+}
+
+// A number as it is stored: rounded to what the number text keeps.
+double rounded(double v) { return readNumber(numberText(v)); }
+
+} // namespace
+
+std::string Calculator::renderValue(const Row& r) const
+{
+    const std::string sep = vMode_ == "XYZ" ? "," : "<";
+    if (r.tag == " Imag") {
+        if (vMode_ == "XYZ") return formatPair(r.x, r.y, sep);
+        const Polar p = polar(readNumber(r.x), readNumber(r.y), 0, angleFactor_);
+        return formatPair(numberText(p.r), numberText(p.phi), sep);
+    }
+    if (r.tag == " Vec") {
+        if (vMode_ == "XYZ") return formatTriple(r.x, r.y, r.z, sep);
+        const Polar p = polar(readNumber(r.x), readNumber(r.y), readNumber(r.z), angleFactor_);
+        return formatTriple(numberText(p.r), numberText(p.phi), numberText(p.theta), sep);
+    }
+    return r.text;
+}
+
+void Calculator::setComplex(int level, double x, double y)
+{
+    Row& r = stack_[level];
+    r.x = numberText(x);
+    r.y = numberText(y);
+    r.tag = " Imag";
+    rerender(level);
+}
+
+void Calculator::setVector(int level, double x, double y, double z)
+{
+    Row& r = stack_[level];
+    r.x = numberText(x);
+    r.y = numberText(y);
+    r.z = numberText(z);
+    r.tag = " Vec";
+    rerender(level);
+}
+
+// The binary keys on 2D and 3D operands (decimal RPN). False when the pair has no rule
+// with a 2D or 3D value in it.
+bool Calculator::binary2D3D(Binary op)
+{
+    const std::string t1 = stack_[1].tag, t2 = stack_[2].tag;
+    const bool c1 = t1 == " Imag", c2 = t2 == " Imag", v1 = t1 == " Vec", v2 = t2 == " Vec";
+    const bool r1 = t1.empty(), r2 = t2.empty();
+    if (!c1 && !c2 && !v1 && !v2) return false;
+    const Row& a = stack_[2]; // L2
+    const Row& b = stack_[1]; // L1
+    const double x2 = readNumber(a.x), y2 = readNumber(a.y), z2 = readNumber(a.z);
+    const double x1 = readNumber(b.x), y1 = readNumber(b.y), z1 = readNumber(b.z);
+    const double L2 = r2 ? value(2) : 0, L1 = r1 ? value(1) : 0;
+
+    switch (op) {
+    case Binary::Add:
+        if (c2 && c1) setComplex(1, x2 + x1, y2 + y1);
+        else if (c2 && r1) setComplex(1, x2 + L1, y2);
+        else if (r2 && c1) setComplex(1, L2 + x1, y1);
+        else if (v2 && v1) setVector(1, x2 + x1, y2 + y1, z2 + z1);
+        else return false;
+        return true;
+    case Binary::Sub:
+        if (c2 && c1) setComplex(1, x2 - x1, y2 - y1);
+        else if (c2 && r1) setComplex(1, x2 - L1, y2);
+        else if (r2 && c1) setComplex(1, L2 - x1, -y1);
+        else if (v2 && v1) setVector(1, x2 - x1, y2 - y1, z2 - z1);
+        else return false;
+        return true;
+    case Binary::Mul:
+        if (c2 && c1) setComplex(1, x1 * x2 - y1 * y2, x1 * y2 + x2 * y1);
+        else if (c2 && r1) setComplex(1, x2 * L1, y2 * L1);
+        else if (r2 && c1) setComplex(1, L2 * x1, L2 * y1);
+        else if (v2 && r1) setVector(1, x2 * L1, y2 * L1, z2 * L1);
+        else if (r2 && v1) setVector(1, L2 * x1, L2 * y1, L2 * z1);
+        else if (v2 && v1) setVector(1, x2 * x1, y2 * y1, z2 * z1);
+        else return false;
+        return true;
+    case Binary::Div: {
+        // q and the numerators are rounded to number texts before dividing.
+        const double q = rounded(x1 * x1 + y1 * y1);
+        if (c2 && c1)
+            setComplex(1, checkedDiv(rounded(x1 * x2 + y1 * y2), q), checkedDiv(rounded(x1 * y2 - x2 * y1), q));
+        else if (r2 && c1)
+            setComplex(1, checkedDiv(rounded(L2 * x1), q), checkedDiv(rounded(-L2 * y1), q));
+        else if (c2 && r1)
+            setComplex(1, checkedDiv(x2, L1), checkedDiv(y2, L1));
+        else if (v2 && v1) // the cross product L2 x L1
+            setVector(1, y2 * z1 - z2 * y1, z2 * x1 - x2 * z1, x2 * y1 - y2 * x1);
+        else
+            return false;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool Calculator::unary2D(Unary op)
+{
+    const double x = readNumber(stack_[1].x), y = readNumber(stack_[1].y);
+    const double s = std::sqrt(checked(x * x + y * y));
+    switch (op) {
+    case Unary::Square: setComplex(1, x * x - y * y, y * x + x * y); return true;
+    case Unary::Sqrt: {
+        const double a = x == 0 ? kHalfPi : std::atan(y / x);
+        setComplex(1, std::sqrt(s) * std::cos(a / 2), std::sqrt(s) * std::sin(a / 2));
+        return true;
+    }
+    case Unary::Inverse: {
+        const double n = rounded(x * x + y * y);
+        setComplex(1, checkedDiv(x, n), checkedDiv(-y, n));
+        return true;
+    }
+    case Unary::Negate: setComplex(1, -x, -y); return true;
+    case Unary::Ln: setComplex(1, checkedLog(s), std::atan(checkedDiv(y, x))); return true;
+    default: return false;
+    }
+}
+
+void Calculator::xyWinkel()
+{
+    if (anyCursorMode()) LeaveCursorModes();
+    try {
+        SaveLastStack();
+        vMode_ = vMode_ == "XYZ" ? "WIN" : "XYZ";
+        for (int n = 1; n <= kLevels - 1; ++n)
+            if (stack_[n].tag == " Imag" || stack_[n].tag == " Vec") rerender(n);
+        RefreshDisplay();
+    } catch (const CalcError& e) {
+        ShowErrorLabel(e.number());
+    }
+}
+
+void Calculator::imaginaer()
+{
+    if (anyCursorMode()) LeaveCursorModes();
+    if (kalkMode_ == "ALG") {
+        if (onMessage) onMessage("Please use RPN mode for komplex numbers", "Error");
+        return;
+    }
+    if (zBasis_ != "DEC") return;
+    try {
+        SaveLastStack();
+        const bool xyz = vMode_ == "XYZ";
+        Row& l1 = stack_[1];
+        if (l1.tag.empty() && stack_[2].tag.empty()) {
+            std::string x = stack_[2].text, y = l1.text;
+            if (!xyz) {
+                const double r = value(2), a = value(1) * angleFactor_;
+                x = numberText(r * std::cos(a));
+                y = numberText(r * std::sin(a));
+            }
+            const bool wasOpen = stack_.entryOpen();
+            l1.text = formatPair(stack_[2].text, l1.text, xyz ? "," : "<");
+            l1.x = x;
+            l1.y = y;
+            l1.tag = " Imag";
+            stack_.stackUp2to49n();
+            if (wasOpen) finishEntryInPlace();
+        } else if (l1.tag == " Imag") {
+            const std::string x = l1.x, y = l1.y;
+            std::string first = x, second = y;
+            if (!xyz) {
+                const Polar p = polar(readNumber(x), readNumber(y), 0, angleFactor_);
+                first = numberText(p.r);
+                second = numberText(p.phi);
+            }
+            for (int n = kLevels; n >= 3; --n) stack_.copyFields(n, n - 1);
+            stack_[2].text = alignRight(first);
+            stack_[2].tag.clear();
+            stack_[1].text = alignRight(second);
+            stack_[1].tag.clear();
+        } else {
+            return;
+        }
+        RefreshDisplay();
+    } catch (const CalcError& e) {
+        ShowErrorLabel(e.number());
+    }
+}
+
+void Calculator::vektor()
+{
+    if (anyCursorMode()) LeaveCursorModes();
+    if (kalkMode_ == "ALG") {
+        if (onMessage) onMessage("Please use RPN mode for vector operations", "Error");
+        return;
+    }
+    if (zBasis_ != "DEC") return;
+    try {
+        SaveLastStack();
+        const bool xyz = vMode_ == "XYZ";
+        if (stack_[1].tag.empty() && stack_[2].tag.empty() && stack_[3].tag.empty()) {
+            CompleteEntry();
+            Row built = stack_[1];
+            if (xyz) {
+                built.x = stack_[3].text;
+                built.y = stack_[2].text;
+                built.z = stack_[1].text;
+                built.text = formatTriple(built.x, built.y, built.z, ",");
+            } else {
+                const double r = value(3), phi = value(2), theta = value(1), f = angleFactor_;
+                const double rho = r * std::cos(f * theta);
+                const double x = rho * std::cos(f * phi);
+                const double rt = rounded(rho), xt = rounded(x);
+                built.x = numberText(x);
+                built.y = numberText(checkedSqrt(rt * rt - xt * xt));
+                built.z = numberText(rho * std::tan(f * theta));
+                built.text = formatTriple(numberText(r), numberText(phi), numberText(theta), "<");
+            }
+            built.tag = " Vec";
+            stack_[1] = built;
+            for (int n = 2; n <= kLevels - 2; ++n) stack_.copyFields(n, n + 2);
+        } else if (stack_[1].tag == " Vec") {
+            const Row v = stack_[1];
+            std::string parts[3] = {v.x, v.y, v.z};
+            if (!xyz) {
+                const Polar p = polar(readNumber(v.x), readNumber(v.y), readNumber(v.z), angleFactor_);
+                parts[0] = numberText(p.r);
+                parts[1] = numberText(p.phi);
+                parts[2] = numberText(p.theta);
+            }
+            for (int n = kLevels; n >= 4; --n) stack_.copyFields(n, n - 2);
+            for (int i = 0; i < 3; ++i) {
+                stack_[3 - i].text = alignRight(parts[i]);
+                stack_[3 - i].tag.clear();
+            }
+        } else {
+            return;
+        }
+        RefreshDisplay();
+    } catch (const CalcError& e) {
+        ShowErrorLabel(e.number());
+    }
+}
+
+void Calculator::PushComplex(const std::string& re, const std::string& im)
+{
+    if (anyCursorMode()) LeaveCursorModes();
+    CompleteEntry();
+    stack_.liftStack();
+    Row& r = stack_[1];
+    r.tag = " Imag";
+    r.x = re;
+    r.y = im;
+    try {
+        rerender(1);
+    } catch (const CalcError&) {
+        r.text = formatPair(re, im, vMode_ == "XYZ" ? "," : "<"); // a polar form beyond range
+    }
+    RefreshDisplay();
+}
+
+// ---------------------------------------------------------------------------------------
+// Algebraic mode
+
+void Calculator::OptionRPN()
+{
+    kalkMode_ = "RPN";
+    for (int n = 1; n <= kLevels; ++n) stack_[n].op = " ";
+    RefreshDisplay();
+}
+
+void Calculator::OptionALG() { kalkMode_ = "ALG"; }
+
+void Calculator::bracket(bool opening)
+{
+    if (anyCursorMode()) LeaveCursorModes();
+    CompleteEntry();
+    stack_.liftStack();
+    Row& r = stack_[1];
+    r.text = alignRight(opening ? "(" : ")");
+    r.tag.clear();
+    r.op = "K";
+    RefreshDisplay();
+}
+
+static bool isMark(const std::string& op) { return !op.empty() && op != " "; }
+
+bool Calculator::belongs(int n) const
+{
+    return isMark(stack_[n].op) || (n < kLevels && isMark(stack_[n + 1].op));
+}
+
+void Calculator::evaluateAlgebraic()
+{
+    const bool inBase = isBase(zBasis_);
+    if (inBase) {
+        // Bit logic first, from the highest mark down, so chains run left to right.
+        for (int n = kLevels - 1; n >= 2; --n) {
+            const std::string op = stack_[n].op;
+            if (!belongs(n) || op.size() != 1 || std::string("OAXEDR").find(op[0]) == std::string::npos)
+                continue;
+            const std::int64_t a = toInt32(readNumber(BaseToValue(stack_[n].text)));
+            const std::int64_t b = toInt32(readNumber(BaseToValue(stack_[n - 1].text)));
+            std::int64_t r = 0;
+            switch (op[0]) {
+            case 'O': r = a | b; break;
+            case 'A': r = a & b; break;
+            case 'X': r = a ^ b; break;
+            case 'E': r = bitEqv(a, b); break;
+            case 'D': r = bitNot(a & b); break;
+            default: r = bitNot(a | b); break; // "R" is NOR in the bases
+            }
+            stack_[n - 1].text = alignRight(ValueToBase(static_cast<double>(r)));
+            stack_[n].text.clear();
+            stack_[n].op.clear();
+        }
+        stack_.bubbleSortOutEmpty();
+    }
+
+    auto levelText = [&](int n) {
+        const std::string& t = stack_[n].text;
+        const std::string trimmed = trimBlanks(t);
+        if (!inBase || trimmed == "(" || trimmed == ")") return t;
+        return BaseToValue(t);
+    };
+    std::string text = isMark(stack_[kLevels].op) ? levelText(kLevels) : "";
+    for (int n = kLevels - 1; n >= 1; --n) {
+        if (!belongs(n)) continue;
+        const std::string& up = stack_[n + 1].op;
+        if (up == "R")
+            text += "^(1/" + levelText(n) + ")";
+        else
+            text += (isMark(up) ? up : " ") + levelText(n);
+    }
+    // A mark on level 1 waits for an operand that never came; the engine refuses it.
+    const std::string& last = stack_[1].op;
+    if (isMark(last)) text += last == "R" ? "^(1/)" : last;
+
+    std::string clean;
+    for (char c : text)
+        if (c != 'K' && c != ' ') clean += c;
+    if (clean.empty()) return;
+
+    const double result = engine_->Eval(clean);
+
+    for (int n = kLevels - 1; n >= 1; --n) {
+        if (!belongs(n)) continue;
+        stack_[n + 1].op = " ";
+        stack_[n].text.clear();
+    }
+    for (int n = 1; n <= kLevels; ++n) stack_[n].op.clear();
+    stack_[1].text = alignRight(inBase ? ValueToBase(result) : numberText(checked(result)));
+    stack_[1].op = " ";
+    stack_.bubbleSortOutEmpty();
+}
+
+// ---------------------------------------------------------------------------------------
+// Number bases
+
+std::string Calculator::BaseToValue(const std::string& text)
+{
+    try {
+        return baseTextToValue(text, zBasis_);
+    } catch (const CalcError& e) {
+        ShowErrorLabel(e.number());
+        return "";
+    }
+}
+
+std::string Calculator::ValueToBase(double value)
+{
+    try {
+        return valueToBaseText(value, zBasis_);
+    } catch (const CalcError& e) {
+        ShowErrorLabel(e.number());
+        return "";
+    }
+}
+
+void Calculator::baseBinary(Binary op)
+{
+    const double a = readNumber(BaseToValue(stack_[2].text));
+    const double b = readNumber(BaseToValue(stack_[1].text));
+    double r = 0;
+    switch (op) {
+    case Binary::Add: r = a + b; break;
+    case Binary::Sub: r = a - b; break;
+    case Binary::Mul: r = a * b; break;
+    default:
+        if (b == 0) throw CalcError(a == 0 ? ErrOverflow : ErrDivisionByZero);
+        r = a / b;
+        break;
+    }
+    const bool wasOpen = stack_.entryOpen();
+    stack_[1].text = alignRight(ValueToBase(r));
+    stack_.stackUp2to49n();
+    if (wasOpen) {
+        finishEntryInPlace();
+        stack_[1].tag = baseTag(zBasis_);
+    }
+}
+
+void Calculator::bitLogic(BitOp op)
+{
+    if (!isBase(zBasis_)) return;
+    if (anyCursorMode()) LeaveCursorModes();
+    try {
+        SaveLastStack();
+        if (kalkMode_ == "ALG") {
+            static const char* marks[] = {"O", "A", "X", "R", "D", "E"};
+            CompleteEntry();
+            stack_[1].op = marks[static_cast<int>(op)];
+        } else {
+            const std::int64_t a = toInt32(readNumber(BaseToValue(stack_[2].text)));
+            const std::int64_t b = toInt32(readNumber(BaseToValue(stack_[1].text)));
+            std::int64_t r = 0;
+            switch (op) {
+            case BitOp::Or: r = a | b; break;
+            case BitOp::And: r = a & b; break;
+            case BitOp::Xor: r = a ^ b; break;
+            case BitOp::Nor: r = bitNot(a | b); break;
+            case BitOp::Nand: r = bitNot(a & b); break;
+            case BitOp::Eqv: r = bitEqv(a, b); break;
+            }
+            const bool wasOpen = stack_.entryOpen();
+            stack_[1].text = alignRight(ValueToBase(static_cast<double>(r)));
+            stack_.stackUp2to49n();
+            if (wasOpen) {
+                finishEntryInPlace();
+                stack_[1].tag = baseTag(zBasis_);
+            }
+        }
+        RefreshDisplay();
+    } catch (const CalcError& e) {
+        ShowErrorLabel(e.number());
+    }
+}
+
+void Calculator::StackToDecimal()
+{
+    if (!isBase(zBasis_)) return;
+    auto convert = [this](int n) {
+        stack_[n].text = alignRight(BaseToValue(stack_[n].text));
+        stack_[n].tag.clear();
+    };
+    if (stack_.entryOpen()) {
+        convert(1);
+        stack_[1].label = kFinishedLabel;
+        stack_.restoreLabels(2, kLevels);
+        for (int n = 2; n <= kLevels - 1; ++n) convert(n);
+    } else {
+        for (int n = 1; n <= kLevels - 1; ++n) convert(n);
+    }
+    RefreshDisplay();
+}
+
+// Plain decimal numbers only: sign, digits with one point, an optional exponent.
+static bool isPlainNumber(const std::string& text)
+{
+    const std::string t = trimBlanks(text);
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    bool digits = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') digits = true;
+        else if (t[i] == '.' && !point) point = true;
+        else break;
+    }
+    if (!digits) return false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'D' || t[i] == 'e' || t[i] == 'd')) {
+        ++i;
+        if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+        if (i == t.size()) return false;
+        for (; i < t.size(); ++i)
+            if (t[i] < '0' || t[i] > '9') return false;
+    }
+    return i == t.size();
+}
+
+void Calculator::convertLevelToBase(int n, const std::string& base)
+{
+    Row& r = stack_[n];
+    std::string digits;
+    if ((r.tag.empty() || r.tag == kClearedTag) && isPlainNumber(r.text)) {
+        try {
+            digits = valueToBaseText(readNumber(r.text), base);
+        } catch (const CalcError& e) {
+            ShowErrorLabel(e.number());
+        }
+    }
+    r.text = alignRight(digits);
+    r.tag = baseTag(base);
+}
+
+void Calculator::StackToBase(const std::string& base)
+{
+    StackToDecimal();
+    if (stack_[1].tag == baseTag(base) || stack_[2].tag == baseTag(base)) return;
+    if (stack_.entryOpen()) {
+        convertLevelToBase(1, base);
+        stack_[1].label = kFinishedLabel;
+        stack_.restoreLabels(2, kLevels);
+        for (int n = 2; n <= kLevels - 1; ++n) convertLevelToBase(n, base);
+    } else {
+        for (int n = 1; n <= kLevels - 1; ++n) convertLevelToBase(n, base);
+    }
+    RefreshDisplay();
+}
+
+void Calculator::selectBase(const std::string& base)
+{
+    if (base == "DEC")
+        StackToDecimal();
+    else
+        StackToBase(base);
+    zBasis_ = base;
+}
+
+std::map<std::string, KeyPlace> Calculator::keyLayout() const
+{
+    std::map<std::string, KeyPlace> m;
+    const bool dec = zBasis_ == "DEC", hyp = dec && hypLayout_;
+    const int columns[3] = {120, 720, 1320};
+    const int outOfView[3] = {4560, 5160, 5760};
+    const int hypColumns[3] = {6600, 7200, 7800};
+    const char* trig[2][3] = {{"asinus", "acosinus", "atangens"}, {"sinus", "cosinus", "tangens"}};
+    const char* hypKeys[2][3] = {{"CommandASIH", "CommandACOH", "CommandATAH"},
+                                 {"CommandSINH", "CommandCOSH", "CommandTANH"}};
+    const char* bits[2][3] = {{"CommandOr", "CommandAnd", "CommandXor"}, {"CommandNor", "CommandNand", "CommandEqv"}};
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 3; ++i) {
+            m[trig[row][i]] = {dec ? (hyp ? hypColumns[i] : columns[i]) : outOfView[i], true, true};
+            m[hypKeys[row][i]] = {hyp ? columns[i] : hypColumns[i], true, true};
+            m[bits[row][i]] = {dec ? outOfView[i] : columns[i], true, true};
+        }
+    for (const char* hex : {"CommandA", "CommandB", "CommandC", "CommandD", "CommandE", "CommandF"})
+        m[hex] = {-1, zBasis_ == "HEX", true};
+    for (const char* k : {"CommandUnitsShow", "fakul", "PlusMinus", "KehrWert", "wurzel", "xWurzely", "Quadrat",
+                          "xHochy", "loga", "logn", "zehnHochx", "eHochx", "XYWinkel", "Imaginaer", "Vektor",
+                          "PiTaste", "Command1(10)"})
+        m[k] = {-1, true, dec};
+    for (int i = 1; i <= 8; ++i) {
+        const bool enabled = i >= 7 ? (dec || zBasis_ == "HEX") : zBasis_ != "BIN";
+        m["Command1(" + std::to_string(i) + ")"] = {-1, true, enabled};
+    }
+    m["ButtonKlAuf"] = {-1, kalkMode_ == "ALG", true};
+    m["ButtonKlZu"] = {-1, kalkMode_ == "ALG", true};
+    return m;
+}
+
+// ---------------------------------------------------------------------------------------
 
 bool Calculator::press(const std::string& key)
 {
@@ -512,6 +1097,15 @@ bool Calculator::press(const std::string& key)
         m["Drop"] = &Calculator::dropKey;
         m["CLR"] = &Calculator::clr;
         m["PiTaste"] = &Calculator::pi;
+        m["XYWinkel"] = &Calculator::xyWinkel;
+        m["Imaginaer"] = &Calculator::imaginaer;
+        m["Vektor"] = &Calculator::vektor;
+        m["ButtonKlAuf"] = [](Calculator& c) { c.bracket(true); };
+        m["ButtonKlZu"] = [](Calculator& c) { c.bracket(false); };
+        const std::pair<const char*, BitOp> bitOps[] = {
+            {"CommandOr", BitOp::Or},   {"CommandAnd", BitOp::And},   {"CommandXor", BitOp::Xor},
+            {"CommandNor", BitOp::Nor}, {"CommandNand", BitOp::Nand}, {"CommandEqv", BitOp::Eqv}};
+        for (auto [name, op] : bitOps) m[name] = [op](Calculator& c) { c.bitLogic(op); };
         const std::pair<const char*, Binary> binaries[] = {
             {"CommandAdd", Binary::Add}, {"CommandSub", Binary::Sub}, {"CommandMul", Binary::Mul},
             {"CommandDiv", Binary::Div}, {"xHochy", Binary::Pow},     {"xWurzely", Binary::Root}};

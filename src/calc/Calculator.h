@@ -4,17 +4,29 @@
 #include "calc/Stack.h"
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 #include <string>
 
 namespace vuvovo {
 
+class ScriptEngine;
+
+// Where a key sits and how it shows in one keypad layout.
+struct KeyPlace {
+    int left;     // twips; 4560 and beyond is out of view
+    bool visible;
+    bool enabled;
+};
+
 class Calculator {
 public:
     enum class Focus { None, Display, EnterKey };
 
     Calculator();
+    ~Calculator();
 
     // --- modes ---------------------------------------------------------------------------
     const std::string& kalkMode() const { return kalkMode_; }
@@ -32,6 +44,27 @@ public:
 
     // Called by Last when the stored base differs; the options window converts the stack.
     std::function<void(const std::string&)> onBaseRestore;
+    // Message boxes the keys show (text, title); information icon.
+    std::function<void(const std::string&, const std::string&)> onMessage;
+
+    // --- mode handlers (the options window's buttons run these) ---------------------------
+    void OptionRPN();
+    void OptionALG();
+    // The base switch: the stack is converted, then ZBasis set. The key layout follows
+    // from keyLayout().
+    void selectBase(const std::string& base);
+    void StackToDecimal();
+    void StackToBase(const std::string& base);
+    // The conversions of the current base; faults show the error label and give "".
+    std::string BaseToValue(const std::string& text);
+    std::string ValueToBase(double value);
+
+    // Where every key of the face sits for the current base and key layout (hyperbolic or
+    // not); keys not listed keep their places.
+    std::map<std::string, KeyPlace> keyLayout() const;
+    // Caption of the Enter key and of the xy-angle key in the current modes.
+    std::string enterCaption() const { return kalkMode_ == "ALG" ? " = " : "Enter"; }
+    std::string xyWinkelCaption() const { return vMode_ == "XYZ" ? "<" : "XYZ"; }
 
     // --- stack and Last copy -------------------------------------------------------------
     Stack& stack() { return stack_; }
@@ -47,6 +80,7 @@ public:
     void RefreshDisplay();
     void ShowErrorLabel(int number);
     void PushText(const std::string& text);
+    void PushComplex(const std::string& re, const std::string& im);
 
     // --- keys ----------------------------------------------------------------------------
     // Runs the key with this control name. False when the name is no key of this model
@@ -75,6 +109,14 @@ public:
     void dropKey();
     void clr();
     void pi();
+
+    void xyWinkel();
+    void imaginaer();
+    void vektor();
+    void bracket(bool opening);
+
+    enum class BitOp { Or, And, Xor, Nor, Nand, Eqv };
+    void bitLogic(BitOp op);
 
     // --- display state -------------------------------------------------------------------
     const std::string& displayText() const { return displayText_; }
@@ -108,6 +150,16 @@ public:
 
 private:
     double value(int level) const;
+    std::string renderValue(const Row& r) const;
+    void rerender(int level) { stack_[level].text = renderValue(stack_[level]); }
+    void setComplex(int level, double x, double y);
+    void setVector(int level, double x, double y, double z);
+    bool binary2D3D(Binary op);
+    void baseBinary(Binary op);
+    bool unary2D(Unary op);
+    void evaluateAlgebraic();
+    bool belongs(int level) const;
+    void convertLevelToBase(int level, const std::string& base);
     void setResult(int level, double v);
     void finishEntryInPlace();
     void startEditAtEnd();
@@ -117,6 +169,7 @@ private:
     std::optional<double> realUnary(Unary op, double x) const;
 
     Stack stack_;
+    std::unique_ptr<ScriptEngine> engine_; // the window's own engine for algebraic mode
     Stack::Rows lastStack_{};
     std::string lastBase_ = "DEC";
 

@@ -3,6 +3,7 @@
 #include "calc/KeyboardMap.h"
 #include "calc/StateImage.h"
 #include "skin/Button.h"
+#include "ui/MessageService.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -187,9 +188,60 @@ FormRechner::FormRechner(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
+    calc_.onMessage = [this](const std::string& text, const std::string& title) {
+        showMessage(this, QString::fromStdString(text), QString::fromStdString(title), MessageIcon::Information);
+    };
+    calc_.onBaseRestore = [this](const std::string& base) { selectBase(QString::fromStdString(base)); };
+    ApplyBaseLayout();
+
     calc_.setEnterFocus(true);
     calc_.RefreshDisplay();
     syncFromModel();
+}
+
+void FormRechner::ApplyBaseLayout()
+{
+    const auto layout = calc_.keyLayout();
+    for (const auto& [name, place] : layout) {
+        Button* b = keys_.value(QString::fromStdString(name));
+        if (!b) continue;
+        if (place.left >= 0) b->move(px(place.left), b->y());
+        b->setVisible(place.visible);
+        b->setEnabled(place.enabled);
+    }
+}
+
+void FormRechner::OptionRPN()
+{
+    calc_.OptionRPN();
+    ApplyBaseLayout();
+    syncFromModel();
+}
+
+void FormRechner::OptionALG()
+{
+    calc_.OptionALG();
+    ApplyBaseLayout();
+    syncFromModel();
+}
+
+void FormRechner::setAngleUnit(const QString& unit) { calc_.setWinkelF(unit.toStdString()); }
+
+bool FormRechner::selectBase(const QString& base)
+{
+    if (calc_.hypLayout() && base != QLatin1String("DEC")) return false;
+    calc_.selectBase(base.toStdString());
+    ApplyBaseLayout();
+    syncFromModel();
+    return true;
+}
+
+bool FormRechner::setHypLayout(bool on)
+{
+    if (on && calc_.zBasis() != "DEC") return false;
+    calc_.setHypLayout(on);
+    ApplyBaseLayout();
+    return true;
 }
 
 void FormRechner::buildImages()
@@ -234,15 +286,13 @@ void FormRechner::buildKeys()
         connect(b, &Button::clicked, this, [this, name] { runKey(name); });
         keys_.insert(name, b);
     }
-    // Hex digits show only in HEX; the brackets only in algebraic mode.
-    for (const char* hidden : {"CommandA", "CommandB", "CommandC", "CommandD", "CommandE", "CommandF",
-                               "ButtonKlAuf", "ButtonKlZu"})
-        keys_.value(QLatin1String(hidden))->hide();
     for (Button* b : std::as_const(keys_)) b->setBtnRun(true);
 }
 
 void FormRechner::runKey(const QString& name)
 {
+    // A key the layout disabled does nothing, from the keyboard either.
+    if (Button* b = keys_.value(name); b && !b->isEnabled()) return;
     if (calc_.press(name.toStdString())) syncFromModel();
     // The keys of the tool windows (units, formula collection, matrix, help) and the popup
     // menu open windows that are not part of the face; they act once those windows exist.
@@ -250,6 +300,9 @@ void FormRechner::runKey(const QString& name)
 
 void FormRechner::syncFromModel()
 {
+    keys_.value(QStringLiteral("CommandEnter"))->setCaption(QString::fromStdString(calc_.enterCaption()));
+    keys_.value(QStringLiteral("XYWinkel"))->setCaption(QString::fromStdString(calc_.xyWinkelCaption()));
+
     QStringList lines;
     for (const std::string& l : calc_.displayLines()) lines << QString::fromStdString(l);
     const QString text = lines.join(QLatin1Char('\n'));

@@ -31,6 +31,19 @@ public:
     // True while the keyboard throttle refuses key-downs (until the next timer tick).
     bool keyThrottled() const { return throttled_; }
 
+    // Mode handlers; the options window's controls run the very same code.
+    void OptionRPN();
+    void OptionALG();
+    // DEG, RAD or GRAD.
+    void setAngleUnit(const QString& unit);
+    // DEC, HEX, OCT or BIN: converts the stack and lays out the keypad. Refused while the
+    // hyperbolic layout is on (it exists only in decimal).
+    bool selectBase(const QString& base);
+    // The hyperbolic key layout; only in decimal.
+    bool setHypLayout(bool on);
+    // Puts the keys where the current base and layout want them, with their captions.
+    void ApplyBaseLayout();
+
     // Runs the key with this control name, as its click does.
     void runKey(const QString& name);
     // Shows what the model holds: display text, error label, selection, caret, focus.

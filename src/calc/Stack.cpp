@@ -50,6 +50,8 @@ void Stack::liftForEntry()
     rows_[1].label = kOpenLabel;
     rows_[1].text.clear();
     rows_[1].tag.clear();
+    // A new entry has no pending operator yet; the scratch row may still carry one.
+    rows_[1].op = " ";
 }
 
 void Stack::liftStack()

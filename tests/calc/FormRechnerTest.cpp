@@ -26,6 +26,17 @@ protected:
         ASSERT_TRUE(b) << name;
         QTest::mouseClick(b, Qt::LeftButton);
     }
+    void expectKeysInsideAndApart()
+    {
+        QList<QRect> placed;
+        for (Button* b : form.keys()) {
+            if (!b->isVisible() || b->x() >= form.width()) continue;
+            EXPECT_TRUE(form.rect().contains(b->geometry())) << b->objectName().toStdString();
+            for (const QRect& r : placed)
+                EXPECT_FALSE(r.intersects(b->geometry())) << b->objectName().toStdString();
+            placed << b->geometry();
+        }
+    }
     QString level1() const { return form.findChild<QPlainTextEdit*>("Display")->toPlainText().section('\n', 9, 9); }
 };
 
@@ -44,14 +55,41 @@ TEST_F(FormTest, WindowHasItsSizeAndEveryKey)
     EXPECT_GE(form.key("CommandOr")->x(), form.width());
     EXPECT_FALSE(form.key("CommandA")->isVisible());
     EXPECT_EQ(form.key("wurzel")->toolTip(), "square root");
-    // Every visible key lies inside the face and no two overlap.
-    QList<QRect> placed;
-    for (Button* b : form.keys()) {
-        if (!b->isVisible() || b->x() >= form.width()) continue;
-        EXPECT_TRUE(form.rect().contains(b->geometry())) << b->objectName().toStdString();
-        for (const QRect& r : placed) EXPECT_FALSE(r.intersects(b->geometry())) << b->objectName().toStdString();
-        placed << b->geometry();
-    }
+    expectKeysInsideAndApart();
+    // The fullest face: algebraic mode in HEX shows brackets and hex digits in one row.
+    form.OptionALG();
+    ASSERT_TRUE(form.selectBase("HEX"));
+    expectKeysInsideAndApart();
+}
+
+TEST_F(FormTest, KeypadFollowsBaseAndMode)
+{
+    ASSERT_TRUE(form.selectBase("HEX"));
+    EXPECT_EQ(form.key("CommandOr")->x(), 8);
+    EXPECT_GE(form.key("sinus")->x(), form.width());
+    EXPECT_TRUE(form.key("CommandA")->isVisible());
+    EXPECT_FALSE(form.key("wurzel")->isEnabled());
+    click("Command1(0)");
+    click("wurzel"); // disabled: nothing happens
+    EXPECT_EQ(form.model().stack()[1].text, "1");
+
+    ASSERT_TRUE(form.selectBase("OCT"));
+    QTest::qWait(260);
+    QTest::keyClick(form.key("CommandEnter"), Qt::Key_9); // the keypad's 9 is disabled
+    EXPECT_FALSE(form.model().stack().entryOpen());
+
+    ASSERT_TRUE(form.selectBase("DEC"));
+    ASSERT_TRUE(form.setHypLayout(true));
+    EXPECT_EQ(form.key("CommandSINH")->x(), 8);
+    EXPECT_FALSE(form.selectBase("HEX")); // no other base while Hyp is on
+    EXPECT_EQ(form.model().zBasis(), "DEC");
+
+    form.OptionALG();
+    EXPECT_EQ(form.key("CommandEnter")->caption(), " = ");
+    EXPECT_TRUE(form.key("ButtonKlAuf")->isVisible());
+    form.OptionRPN();
+    EXPECT_EQ(form.key("CommandEnter")->caption(), "Enter");
+    EXPECT_FALSE(form.key("ButtonKlZu")->isVisible());
 }
 
 TEST_F(FormTest, ClicksReachTheModelAndTheDisplayShowsIt)

@@ -78,6 +78,7 @@ void Driver::runLine(const QString& raw)
     else if (word == QLatin1String("stack")) stack(arg);
     else if (word == QLatin1String("messages")) messages();
     else if (word == QLatin1String("shot")) shot(arg);
+    else if (word == QLatin1String("mode")) mode(arg);
     else error(QStringLiteral("unknown word: ") + word);
     settle();
 }
@@ -305,6 +306,50 @@ void Driver::shot(const QString& arg)
     QWidget* w = window(parts[0]);
     if (!w) return;
     if (!w->grab().save(parts[1])) error(QStringLiteral("cannot write ") + parts[1]);
+}
+
+} // namespace vuvovo
+
+namespace vuvovo {
+
+// Runs the handler that the options window runs for a mode value.
+void Driver::mode(const QString& arg)
+{
+    FormRechner* form = calculator();
+    if (!form) return;
+    const QStringList parts = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (parts.size() != 2) {
+        error(QStringLiteral("mode takes a name and a value: ") + arg);
+        return;
+    }
+    const QString& name = parts[0];
+    const QString& value = parts[1];
+    auto oneOf = [&](std::initializer_list<const char*> values) {
+        for (const char* v : values)
+            if (value == QLatin1String(v)) return true;
+        error(QStringLiteral("unknown value for ") + name + QStringLiteral(": ") + value);
+        return false;
+    };
+    if (name == QLatin1String("KalkMode")) {
+        if (!oneOf({"RPN", "ALG"})) return;
+        value == QLatin1String("RPN") ? form->OptionRPN() : form->OptionALG();
+    } else if (name == QLatin1String("ZBasis")) {
+        if (!oneOf({"DEC", "HEX", "OCT", "BIN"})) return;
+        if (!form->selectBase(value)) error(QStringLiteral("no other base while the hyperbolic layout is on"));
+    } else if (name == QLatin1String("WinkelF")) {
+        if (!oneOf({"DEG", "RAD", "GRAD"})) return;
+        form->setAngleUnit(value);
+    } else if (name == QLatin1String("VMode")) {
+        if (!oneOf({"XYZ", "WIN"})) return;
+        // The display form changes only through its key, which also renders the stack.
+        if (form->model().vMode() != value.toStdString()) form->runKey(QStringLiteral("XYWinkel"));
+    } else if (name == QLatin1String("TriMode")) {
+        if (!oneOf({"True", "False"})) return;
+        if (!form->setHypLayout(value == QLatin1String("True")))
+            error(QStringLiteral("the hyperbolic layout exists only in decimal"));
+    } else {
+        error(QStringLiteral("unknown mode: ") + name);
+    }
 }
 
 } // namespace vuvovo

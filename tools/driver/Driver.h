@@ -40,6 +40,7 @@ private:
     void stack(const QString& arg);
     void messages();
     void shot(const QString& arg);
+    void mode(const QString& arg);
 
     std::ostream& out_;
     bool hadError_ = false;

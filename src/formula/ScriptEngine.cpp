@@ -1,0 +1,448 @@
+#include "formula/ScriptEngine.h"
+
+#include "calc/CheckedMath.h"
+
+#include <muParserBase.h>
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <system_error>
+#include <unordered_map>
+
+namespace vuvovo {
+
+namespace {
+
+constexpr std::size_t kMaxText = 10000;
+constexpr std::size_t kMaxName = 100; // muparser refuses longer identifiers
+constexpr std::size_t kMaxCached = 64;
+
+[[noreturn]] void syntaxError() { throw CalcError(ErrTypeMismatch); }
+
+// Character classes by hand: <cctype> follows the C locale, the language does not.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The scanners below read NUL-terminated text (std::string::c_str()); a NUL ends every token,
+// and one inside the text is then refused as an unknown character.
+
+bool startsNumber(const char* p) { return isDigit(*p) || (*p == '.' && isDigit(p[1])); }
+
+// One past a number "12", "1.5", ".5", "1.", "1.5E+3"; an "E" without exponent digits is left
+// for the caller ("2e" is a number followed by a name).
+const char* numberEnd(const char* p)
+{
+    while (isDigit(*p)) ++p;
+    if (*p == '.')
+        for (++p; isDigit(*p); ++p) {}
+    if (*p == 'e' || *p == 'E') {
+        const char* q = p + 1;
+        if (*q == '+' || *q == '-') ++q;
+        if (isDigit(*q)) {
+            while (isDigit(*q)) ++q;
+            p = q;
+        }
+    }
+    return p;
+}
+
+// Whether a number that from_chars found out of range lies above the double range (rather
+// than below the smallest denormal): the decimal exponent of its first significant digit.
+bool aboveRange(const char* b, const char* e)
+{
+    long long magnitude = 0, zerosAfterPoint = 0;
+    bool found = false, point = false;
+    const char* p = b;
+    for (; p != e && *p != 'e' && *p != 'E'; ++p) {
+        if (*p == '.') {
+            point = true;
+        } else if (!found) {
+            if (*p != '0') {
+                found = true;
+                magnitude = point ? -(zerosAfterPoint + 1) : 0;
+            } else if (point) {
+                ++zerosAfterPoint;
+            }
+        } else if (!point) {
+            ++magnitude;
+        }
+    }
+    if (!found) return false;
+    long long exponent = 0;
+    bool negative = false;
+    if (p != e) {
+        ++p;
+        if (*p == '+' || *p == '-') negative = *p++ == '-';
+        for (; p != e; ++p)
+            if (exponent < 1000000) exponent = exponent * 10 + (*p - '0');
+    }
+    return magnitude + (negative ? -exponent : exponent) > 0;
+}
+
+// The value of a span found by numberEnd: beyond the double range is an overflow, below the
+// smallest denormal reads as zero.
+double numberValue(const char* b, const char* e)
+{
+    double v = 0.0;
+    const auto r = std::from_chars(b, e, v);
+    if (r.ec == std::errc() && r.ptr == e) return v;
+    if (r.ec != std::errc::result_out_of_range || r.ptr != e) syntaxError();
+    if (aboveRange(b, e)) throw CalcError(ErrOverflow);
+    return 0.0;
+}
+
+// Operator and function callbacks. Their arguments are always finite (every value that enters
+// the bytecode is), so a check on the result is all it takes.
+double add(double a, double b) { return checked(a + b); }
+double subtract(double a, double b) { return checked(a - b); }
+double multiply(double a, double b) { return checked(a * b); }
+double divide(double a, double b) { return checkedDiv(a, b); }
+double power(double a, double b)
+{
+    if (b == 2.0) return checked(a * a); // the plotters' favourite; same value as pow, cheaper
+    return checkedPow(a, b);
+}
+double negate(double a) { return -a; }
+
+double sine(double x) { return std::sin(x); }
+double cosine(double x) { return std::cos(x); }
+double tangent(double x) { return checked(std::tan(x)); }
+double arcTangent(double x) { return std::atan(x); }
+double arcSine(double x)
+{
+    if (!(x >= -1.0 && x <= 1.0)) throw CalcError(ErrInvalidArgument);
+    return std::asin(x);
+}
+double arcCosine(double x)
+{
+    if (!(x >= -1.0 && x <= 1.0)) throw CalcError(ErrInvalidArgument);
+    return std::acos(x);
+}
+double hypSine(double x) { return checked(std::sinh(x)); }
+double hypCosine(double x) { return checked(std::cosh(x)); }
+double hypTangent(double x) { return std::tanh(x); }
+double exponential(double x) { return checked(std::exp(x)); }
+double naturalLog(double x) { return checkedLog(x); }
+double commonLog(double x)
+{
+    if (!(x > 0.0)) throw CalcError(ErrInvalidArgument);
+    return std::log10(x);
+}
+double squareRoot(double x) { return checkedSqrt(x); }
+double absolute(double x) { return std::fabs(x); }
+double nearestEven(double x) { return std::nearbyint(x); } // halves to even in the default mode
+double floorInt(double x) { return std::floor(x); }
+double truncInt(double x) { return std::trunc(x); }
+double signum(double x) { return x > 0.0 ? 1.0 : x < 0.0 ? -1.0 : 0.0; }
+
+struct Function {
+    const char* name;
+    mu::fun_type1 callback;
+};
+
+constexpr Function kFunctions[] = {
+    {"sin", sine},          {"cos", cosine},       {"tan", tangent},     {"atn", arcTangent},
+    {"atan", arcTangent},   {"asin", arcSine},     {"acos", arcCosine},  {"sinh", hypSine},
+    {"cosh", hypCosine},    {"tanh", hypTangent},  {"exp", exponential}, {"log", naturalLog},
+    {"ln", naturalLog},     {"log10", commonLog},  {"sqr", squareRoot},  {"sqrt", squareRoot},
+    {"abs", absolute},      {"cint", nearestEven}, {"round", nearestEven}, {"int", floorInt},
+    {"fix", truncInt},      {"sgn", signum},
+};
+
+bool isFunction(std::string_view lowerName)
+{
+    for (const auto& f : kFunctions)
+        if (lowerName == f.name) return true;
+    return false;
+}
+
+// A muparser with our grammar only: no built-in operators, constants, strings or stream-read
+// numbers. Its input comes from normalise(), so it sees lower-case names and at most one sign
+// in front of each operand.
+class EngineParser final : public mu::ParserBase {
+public:
+    EngineParser()
+    {
+        AddValIdent(&readValue);
+        Init();
+        // The separator is never used (no function takes two arguments); keeping it apart from
+        // any decimal point stops muparser's locale check from refusing every expression.
+        SetArgSep(';');
+    }
+
+protected:
+    void InitCharSets() override
+    {
+        DefineNameChars("0123456789abcdefghijklmnopqrstuvwxyz");
+        DefineOprtChars("+-*/^");
+        DefineInfixOprtChars("-~");
+    }
+    void InitFun() override
+    {
+        for (const auto& f : kFunctions) DefineFun(f.name, f.callback);
+    }
+    void InitConst() override {}
+    void InitOprt() override
+    {
+        // The built-in "^" groups from the right and the built-in "/" makes inf; ours check.
+        EnableBuiltInOprt(false);
+        DefineOprt("+", add, mu::prADD_SUB, mu::oaLEFT, true);
+        DefineOprt("-", subtract, mu::prADD_SUB, mu::oaLEFT, true);
+        DefineOprt("*", multiply, mu::prMUL_DIV, mu::oaLEFT, true);
+        DefineOprt("/", divide, mu::prMUL_DIV, mu::oaLEFT, true);
+        DefineOprt("^", power, mu::prPOW, mu::oaLEFT, true);
+        // A sign binds below "^" (-2^2 = -4) ...
+        DefineInfixOprt("-", negate, mu::prINFIX);
+        // ... except right after "^", where normalise() writes "~": it takes the next operand
+        // only, so 2^-1^2 is (2^-1)^2 as left grouping promises.
+        DefineInfixOprt("~", negate, mu::prPOW + 1);
+    }
+
+private:
+    static int readValue(const char* text, int* pos, double* value)
+    {
+        if (!startsNumber(text)) return 0;
+        const char* end = numberEnd(text);
+        *value = numberValue(text, end);
+        *pos += static_cast<int>(end - text);
+        return 1;
+    }
+};
+
+// Checks the text against the grammar and rewrites it for EngineParser: blanks dropped, names
+// lower-cased, each run of signs folded to one "-" (or "~" after "^") or none.
+std::string normalise(const std::string& text)
+{
+    if (text.size() > kMaxText) syntaxError();
+    std::string out;
+    out.reserve(text.size());
+    const char* p = text.c_str();
+    const char* const end = p + text.size();
+    bool expectOperand = true, afterPower = false, negative = false;
+    int depth = 0;
+    while (p != end) {
+        const char c = *p;
+        if (isBlank(c)) {
+            ++p;
+            continue;
+        }
+        if (!expectOperand) {
+            if (c == '+' || c == '-' || c == '*' || c == '/' || c == '^') {
+                out += c;
+                expectOperand = true;
+                afterPower = c == '^';
+            } else if (c == ')' && depth > 0) {
+                out += c;
+                --depth;
+            } else {
+                syntaxError();
+            }
+            ++p;
+            continue;
+        }
+        if (c == '+' || c == '-') {
+            negative ^= c == '-';
+            ++p;
+            continue;
+        }
+        if (negative) out += afterPower ? '~' : '-';
+        negative = false;
+        afterPower = false;
+        if (startsNumber(p)) {
+            const char* e = numberEnd(p);
+            numberValue(p, e); // a number beyond the range is an overflow, not a syntax error
+            out.append(p, e);
+            p = e;
+            expectOperand = false;
+        } else if (isLetter(c)) {
+            const std::size_t start = out.size();
+            while (isLetter(*p) || isDigit(*p)) out += lower(*p++);
+            const std::string_view name(out.data() + start, out.size() - start);
+            if (name.size() > kMaxName) syntaxError();
+            const char* q = p;
+            while (isBlank(*q)) ++q;
+            const bool call = *q == '(';
+            // Function names are reserved: one without "(" is an error, as is a call to a name
+            // that is not a function.
+            if (call != isFunction(name)) syntaxError();
+            if (call) {
+                out += '(';
+                ++depth;
+                p = q + 1;
+            } else {
+                expectOperand = false;
+            }
+        } else if (c == '(') {
+            out += c;
+            ++depth;
+            ++p;
+        } else {
+            syntaxError();
+        }
+    }
+    if (expectOperand || depth != 0) syntaxError();
+    return out;
+}
+
+// A name at p (blanks around it skipped): a letter, then letters and digits.
+std::string_view readName(const char*& p)
+{
+    while (isBlank(*p)) ++p;
+    const char* begin = p;
+    if (!isLetter(*p)) syntaxError();
+    while (isLetter(*p) || isDigit(*p)) ++p;
+    const std::string_view name(begin, static_cast<std::size_t>(p - begin));
+    while (isBlank(*p)) ++p;
+    return name;
+}
+
+std::string lowered(std::string_view name)
+{
+    std::string s(name);
+    for (char& c : s) c = lower(c);
+    return s;
+}
+
+} // namespace
+
+struct ScriptEngine::Impl {
+    // Stable addresses: every parser reads the variables through these pointers, so assigning
+    // a variable costs no parse.
+    std::unordered_map<std::string, std::unique_ptr<double>> variables;
+    // Compiled expressions by the caller's own text, so a repeated Eval skips normalise().
+    std::unordered_map<std::string, std::unique_ptr<EngineParser>> parsers;
+    // The last expression and the last variable used: a plotter's loop hits these every time.
+    const std::string* lastText = nullptr;
+    EngineParser* lastParser = nullptr;
+    std::string lastName;
+    double* lastVariable = nullptr;
+
+    void clearParsers()
+    {
+        lastText = nullptr;
+        lastParser = nullptr;
+        parsers.clear();
+    }
+
+    void forget(const std::string& text)
+    {
+        lastText = nullptr;
+        lastParser = nullptr;
+        parsers.erase(text);
+    }
+
+    EngineParser& parserFor(const std::string& text)
+    {
+        if (lastParser && text == *lastText) return *lastParser;
+        auto it = parsers.find(text);
+        if (it == parsers.end()) {
+            auto parser = std::make_unique<EngineParser>();
+            for (const auto& [name, value] : variables) parser->DefineVar(name, value.get());
+            parser->SetExpr(normalise(text));
+            if (parsers.size() >= kMaxCached) clearParsers();
+            it = parsers.emplace(text, std::move(parser)).first;
+        }
+        lastText = &it->first;
+        lastParser = it->second.get();
+        return *lastParser;
+    }
+
+    double evaluate(const std::string& text)
+    {
+        try {
+            return checked(parserFor(text).Eval());
+        } catch (const mu::ParserError&) {
+            // Syntax and unknown names surface on the first Eval, when muparser compiles.
+            forget(text);
+            syntaxError();
+        }
+    }
+
+    // The variable of that name, or nullptr when there is none yet.
+    double* existing(std::string_view name)
+    {
+        if (lastVariable && name == lastName) return lastVariable;
+        const auto it = variables.find(lowered(name));
+        if (it == variables.end()) return nullptr;
+        lastName.assign(name);
+        lastVariable = it->second.get();
+        return lastVariable;
+    }
+
+    static void checkNewName(std::string_view name)
+    {
+        if (name.size() > kMaxName || isFunction(lowered(name))) syntaxError();
+    }
+
+    double* create(std::string_view name)
+    {
+        auto& slot = variables[lowered(name)];
+        slot = std::make_unique<double>(0.0);
+        // A parser binds variables when it is built; rebuilding on demand binds the new one.
+        clearParsers();
+        lastName.assign(name);
+        lastVariable = slot.get();
+        return lastVariable;
+    }
+};
+
+ScriptEngine::ScriptEngine() : d_(std::make_unique<Impl>()) {}
+
+ScriptEngine::~ScriptEngine() = default;
+
+void ScriptEngine::ExecuteStatement(const std::string& statement)
+{
+    if (statement.size() > kMaxText) syntaxError();
+    const char* p = statement.c_str();
+    const char* const end = p + statement.size();
+    const std::string_view name = readName(p);
+    if (*p != '=') syntaxError();
+    ++p;
+
+    double* target = d_->existing(name);
+    if (!target) Impl::checkNewName(name);
+
+    // A plain number, the common case ("X = 1.25", "x=-3E-2"), needs no parser.
+    double value;
+    const char* q = p;
+    while (isBlank(*q)) ++q;
+    bool negative = false;
+    if (*q == '+' || *q == '-') negative = *q++ == '-';
+    const char* numberStop = startsNumber(q) ? numberEnd(q) : nullptr;
+    const char* rest = numberStop;
+    if (rest)
+        while (isBlank(*rest)) ++rest;
+    if (rest == end) {
+        value = numberValue(q, numberStop);
+        if (negative) value = -value;
+    } else {
+        value = d_->evaluate(std::string(p, end));
+    }
+
+    if (!target) target = d_->create(name);
+    *target = value;
+}
+
+double ScriptEngine::Eval(const std::string& expression) { return d_->evaluate(expression); }
+
+void ScriptEngine::setVariable(const std::string& name, double value)
+{
+    if (d_->lastVariable && name == d_->lastName) {
+        *d_->lastVariable = checked(value);
+        return;
+    }
+    if (name.size() > kMaxText) syntaxError();
+    const char* p = name.c_str();
+    const std::string_view n = readName(p);
+    if (p != name.c_str() + name.size()) syntaxError();
+    double* target = d_->existing(n);
+    if (!target) Impl::checkNewName(n);
+    checked(value);
+    if (!target) target = d_->create(n);
+    *target = value;
+}
+
+} // namespace vuvovo

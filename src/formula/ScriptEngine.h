@@ -1,0 +1,54 @@
+#pragma once
+// The formula engine behind algebraic mode, the constants menu, the solvers and the plotters.
+// One instance per owning window; a variable keeps its value until the instance dies.
+//
+// Language (names and functions are matched without regard to case):
+//   numbers     1  1.5  .5  1.  1.5E+3  2e-2   (always a point, whatever the locale)
+//   operators   + - * /  ^ (power)  unary - and +  ( )
+//               ^ binds tighter than * and /, which bind tighter than + and -.
+//               ^ groups from the left: 2^3^2 = 64.
+//               A leading sign binds below ^: -2^2 = -4. A sign right after ^ belongs to the
+//               next operand only: 2^-1 = 0.5, 2^-1^2 = (2^-1)^2 = .25.
+//   names       a letter, then letters and digits, at most 100 characters
+//   functions   sin cos tan (radians), atn = atan, asin, acos, sinh, cosh, tanh,
+//               exp, log = ln (natural), log10, sqr = sqrt (square root), abs,
+//               cint = round (nearest whole number, halves to even), int (floor),
+//               fix (towards zero), sgn
+// No constants are predefined: "e" or "pi" are ordinary variables.
+// Nothing else is part of the language: no commas, no assignment inside an expression,
+// no comparisons, no strings.
+//
+// Every fault throws CalcError (calc/CheckedMath.h); inf and nan are never returned:
+//   11  division by zero (also 0/0)
+//    5  invalid argument: square root or logarithm out of range, asin/acos beyond 1,
+//       a negative base to a broken power ((-8)^(1/3)), zero to a negative power
+//    6  overflow: a number or a result beyond the double range, any non-finite value
+//   13  a text that can't be read as required: syntax error, unknown name, a function name
+//       used as a variable, a text longer than 10000 characters
+#include <memory>
+#include <string>
+
+namespace vuvovo {
+
+class ScriptEngine {
+public:
+    ScriptEngine();
+    ~ScriptEngine();
+    ScriptEngine(const ScriptEngine&) = delete;
+    ScriptEngine& operator=(const ScriptEngine&) = delete;
+
+    // "name = value": creates or overwrites a variable; the value may be an expression.
+    // On an error the variable keeps its old value (or is not created).
+    void ExecuteStatement(const std::string& statement);
+    // The value of one expression.
+    double Eval(const std::string& expression);
+    // Fast path for callers that assign the same variable in a loop (plotters): same effect as
+    // ExecuteStatement(name + "=" + number). A value that is not finite is error 6.
+    void setVariable(const std::string& name, double value);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+} // namespace vuvovo

@@ -1,0 +1,451 @@
+#include "formula/ScriptEngine.h"
+
+#include "calc/CheckedMath.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <functional>
+#include <locale>
+#include <string>
+
+using namespace vuvovo;
+
+namespace {
+
+const double kPi = std::acos(-1.0);
+
+// The error number of a call, or 0 when it succeeds.
+int errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const CalcError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+struct ValueCase {
+    const char* expression;
+    double value;
+};
+
+struct ErrorCase {
+    std::string expression;
+    int error;
+};
+
+} // namespace
+
+TEST(ScriptEngine, EvaluatesNumbersOperatorsAndFunctions)
+{
+    const ValueCase cases[] = {
+        // numbers
+        {"1", 1},
+        {"1.5E+3", 1500},
+        {"2e-2", 0.02},
+        {"2E2", 200},
+        {".5", 0.5},
+        {"1.", 1},
+        {"0.1e1", 1},
+        {"  7\t", 7},
+        {"1e-400", 0},          // below the smallest denormal reads as zero
+        {"4e-320", 4e-320},     // a denormal stays
+        {"000012.50", 12.5},
+        // operators and precedence
+        {"1+2*3", 7},
+        {"(1+2)*3", 9},
+        {"8/2/2", 2},
+        {"8-2-2", 4},
+        {"2*3^2", 18},
+        {"2^3^2", 64},          // ^ groups from the left
+        {"-2^2", -4},           // a leading sign binds below ^
+        {"(-2)^2", 4},
+        {"-(2)^2", -4},
+        {"-3^2+1", -8},
+        {"2^-1", 0.5},
+        {"2^(-1)", 0.5},
+        {"2^-1^2", 0.25},       // the sign takes the next operand only: (2^-1)^2
+        {"-2^-2", -0.25},
+        {"2^-2^-1", 4},         // (2^-2)^-1
+        {"2^-3*4", 0.5},
+        {"2^-(1+1)^2", 0.0625}, // (2^-(1+1))^2
+        {"2*-3", -6},
+        {"10/-2", -5},
+        {"-2*-2", 4},
+        {"--2", 2},
+        {"1--1", 2},
+        {"1-+1", 0},
+        {"+3", 3},
+        {"- - -2 ^ 2", -4},
+        {"2 ^ 10", 1024},
+        {"(-8)^(1/1)", -8},     // a negative base with a whole exponent
+        {"(-2)^3", -8},
+        {"0^0", 1},
+        {"((((1))))", 1},
+        // the required functions
+        {"sin(0)", 0},
+        {"sin(3.14159265358979/2)", 1},
+        {"cos(0)", 1},
+        {"tan(0.5)", std::tan(0.5)},
+        {"atn(1)", kPi / 4},
+        {"exp(1)", std::exp(1.0)},
+        {"log(exp(2))", 2},     // natural logarithm
+        {"sqr(16)", 4},         // square root
+        {"abs(-3.5)", 3.5},
+        {"cint(2.5)", 2},       // halves to even
+        {"cint(3.5)", 4},
+        {"cint(-2.5)", -2},
+        {"cint(2.6)", 3},
+        // the extras
+        {"atan(1)", kPi / 4},
+        {"asin(1)", kPi / 2},
+        {"acos(1)", 0},
+        {"sinh(1)", std::sinh(1.0)},
+        {"cosh(1)", std::cosh(1.0)},
+        {"tanh(1)", std::tanh(1.0)},
+        {"ln(exp(3))", 3},
+        {"log10(1000)", 3},
+        {"sqrt(2.25)", 1.5},
+        {"round(0.5)", 0},
+        {"round(1.5)", 2},
+        {"int(-2.5)", -3},
+        {"int(2.5)", 2},
+        {"fix(-2.5)", -2},
+        {"sgn(-4)", -1},
+        {"sgn(0)", 0},
+        {"sgn(0.1)", 1},
+        // case, blanks and nesting
+        {"SIN(0) + Cos(0)", 1},
+        {"sqr (9)", 3},
+        {"-sqr(4)^2", -4},
+        {"2^-sqr(4)", 0.25},
+        {"abs(sin(-1))*2", 2 * std::sin(1.0)},
+    };
+    ScriptEngine engine;
+    for (const auto& c : cases) {
+        try {
+            EXPECT_DOUBLE_EQ(engine.Eval(c.expression), c.value) << c.expression;
+        } catch (const CalcError& e) {
+            ADD_FAILURE() << c.expression << " -> error " << e.number();
+        }
+    }
+}
+
+TEST(ScriptEngine, ReportsErrorNumbers)
+{
+    std::string longSum = "1"; // 9999 characters
+    for (int i = 0; i < 4999; ++i) longSum += "+1";
+    const ErrorCase cases[] = {
+        // division by zero
+        {"1/0", ErrDivisionByZero},
+        {"0/0", ErrDivisionByZero},
+        {"1/(2-2)", ErrDivisionByZero},
+        {"5/sin(0)", ErrDivisionByZero},
+        // invalid argument
+        {"sqr(-1)", ErrInvalidArgument},
+        {"sqrt(-0.5)", ErrInvalidArgument},
+        {"log(0)", ErrInvalidArgument},
+        {"log(-1)", ErrInvalidArgument},
+        {"ln(0)", ErrInvalidArgument},
+        {"log10(-3)", ErrInvalidArgument},
+        {"(-8)^(1/3)", ErrInvalidArgument},
+        {"(-2)^0.5", ErrInvalidArgument},
+        {"0^-1", ErrInvalidArgument},
+        {"asin(2)", ErrInvalidArgument},
+        {"acos(-1.5)", ErrInvalidArgument},
+        // overflow
+        {"1e999", ErrOverflow},
+        {"1E+309", ErrOverflow},
+        {"10^400", ErrOverflow},
+        {"exp(1000)", ErrOverflow},
+        {"1e308*10", ErrOverflow},
+        {"1e308+1e308", ErrOverflow},
+        {"-1e308-1e308", ErrOverflow},
+        {"1e300/1e-300", ErrOverflow},
+        {"sinh(1000)", ErrOverflow},
+        {"cosh(-1000)", ErrOverflow},
+        {"2^2000", ErrOverflow},
+        {"(1e200)^2", ErrOverflow},
+        // anything that is not the language
+        {"", ErrTypeMismatch},
+        {"   ", ErrTypeMismatch},
+        {"1,5*2", ErrTypeMismatch},
+        {"1,5", ErrTypeMismatch},
+        {"a=3", ErrTypeMismatch},
+        {"1+", ErrTypeMismatch},
+        {"*2", ErrTypeMismatch},
+        {"2**3", ErrTypeMismatch},
+        {"2^^3", ErrTypeMismatch},
+        {"-", ErrTypeMismatch},
+        {"(1", ErrTypeMismatch},
+        {"1)", ErrTypeMismatch},
+        {"()", ErrTypeMismatch},
+        {"(1)(2)", ErrTypeMismatch},
+        {"2(3)", ErrTypeMismatch},
+        {"2 3", ErrTypeMismatch},
+        {"2x", ErrTypeMismatch},
+        {"1.2.3", ErrTypeMismatch},
+        {".", ErrTypeMismatch},
+        {"2e", ErrTypeMismatch},
+        {"2e+", ErrTypeMismatch},
+        {"sin", ErrTypeMismatch},
+        {"sin()", ErrTypeMismatch},
+        {"sin 1", ErrTypeMismatch},
+        {"sin(1,2)", ErrTypeMismatch},
+        {"foo(1)", ErrTypeMismatch},
+        {"nosuchname", ErrTypeMismatch},
+        {"pi", ErrTypeMismatch},        // no predefined constants
+        {"e", ErrTypeMismatch},
+        {"_pi", ErrTypeMismatch},
+        {"1?2:3", ErrTypeMismatch},
+        {"1<2", ErrTypeMismatch},
+        {"1==1", ErrTypeMismatch},
+        {"1&&1", ErrTypeMismatch},
+        {"1||0", ErrTypeMismatch},
+        {"!1", ErrTypeMismatch},
+        {"\"a\"", ErrTypeMismatch},
+        {"1;2", ErrTypeMismatch},
+        {"7 % 2", ErrTypeMismatch},
+        {"0x10", ErrTypeMismatch},
+        {"inf", ErrTypeMismatch},
+        {"nan", ErrTypeMismatch},
+        {"1\n", ErrTypeMismatch},
+        {std::string("1\0", 2), ErrTypeMismatch},
+        {"\xc3\xa4", ErrTypeMismatch},
+        {"sum(1)", ErrTypeMismatch},    // muparser's own functions are not ours
+        {"min(1)", ErrTypeMismatch},
+        {longSum + "+1", ErrTypeMismatch}, // 10001 characters: too long
+    };
+    ScriptEngine engine;
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf([&] { engine.Eval(c.expression); }), c.error) << c.expression;
+    // The longest text still accepted.
+    EXPECT_EQ(engine.Eval(longSum + " "), 5000);
+}
+
+TEST(ScriptEngine, NestsDeeplyWithoutTrouble)
+{
+    ScriptEngine engine;
+    const std::string deep = std::string(4000, '(') + "2" + std::string(4000, ')');
+    EXPECT_EQ(engine.Eval(deep), 2);
+    EXPECT_EQ(engine.Eval("-" + std::string(3000, '(') + "-1" + std::string(3000, ')')), 1);
+}
+
+TEST(ScriptEngine, MatchesNamesWithoutRegardToCase)
+{
+    ScriptEngine engine;
+    engine.ExecuteStatement("x = 1");
+    EXPECT_DOUBLE_EQ(engine.Eval("SIN(X)"), std::sin(1.0));
+    engine.ExecuteStatement("X = 2");
+    EXPECT_EQ(engine.Eval("x"), 2);
+    engine.ExecuteStatement("Abc1 = 3");
+    EXPECT_EQ(engine.Eval("aBC1*x"), 6);
+    engine.setVariable("ABC1", 4);
+    EXPECT_EQ(engine.Eval("abc1"), 4);
+}
+
+TEST(ScriptEngine, KeepsAndOverwritesVariables)
+{
+    ScriptEngine engine;
+    engine.ExecuteStatement("X = 1.25");
+    engine.ExecuteStatement("y=-3E-2");
+    EXPECT_EQ(engine.Eval("x"), 1.25);
+    EXPECT_EQ(engine.Eval("y"), -0.03);
+    EXPECT_EQ(engine.Eval("x*10"), 12.5);
+
+    // A compiled expression reads the new value, whichever way it was assigned.
+    engine.ExecuteStatement("x = 2");
+    EXPECT_EQ(engine.Eval("x*10"), 20);
+    engine.setVariable("x", 3);
+    EXPECT_EQ(engine.Eval("x*10"), 30);
+    engine.ExecuteStatement("  x   =  +4  ");
+    EXPECT_EQ(engine.Eval("x*10"), 40);
+
+    // Alternating between variables must not write into the wrong one.
+    engine.setVariable("x", 5);
+    engine.setVariable("y", 6);
+    engine.setVariable("X", 7);
+    engine.ExecuteStatement("Y = 8");
+    engine.setVariable("x", 9);
+    EXPECT_EQ(engine.Eval("x"), 9);
+    EXPECT_EQ(engine.Eval("y"), 8);
+
+    // e and pi are ordinary names.
+    engine.ExecuteStatement("e = 2.71828182846");
+    engine.ExecuteStatement("pi = 3");
+    EXPECT_EQ(engine.Eval("e"), 2.71828182846);
+    EXPECT_EQ(engine.Eval("pi*2"), 6);
+}
+
+TEST(ScriptEngine, StatementsTakeExpressionValues)
+{
+    ScriptEngine engine;
+    engine.ExecuteStatement("x = 3");
+    engine.ExecuteStatement("y = x*2+1");
+    EXPECT_EQ(engine.Eval("y"), 7);
+    engine.ExecuteStatement("z = -x^2");
+    EXPECT_EQ(engine.Eval("z"), -9);
+    engine.ExecuteStatement("x = x + 1");
+    EXPECT_EQ(engine.Eval("x"), 4);
+    engine.ExecuteStatement("w = sqr(x) - 1E+1");
+    EXPECT_EQ(engine.Eval("w"), -8);
+    // The value is copied, not linked.
+    engine.ExecuteStatement("x = 100");
+    EXPECT_EQ(engine.Eval("y"), 7);
+}
+
+TEST(ScriptEngine, RefusesBadStatementsAndKeepsOldValues)
+{
+    ScriptEngine engine;
+    engine.ExecuteStatement("x = 3");
+    const ErrorCase cases[] = {
+        {"x = 1/0", ErrDivisionByZero},
+        {"x = sqr(-4)", ErrInvalidArgument},
+        {"x = 1e999", ErrOverflow},
+        {"x = -1e999", ErrOverflow},
+        {"x = 1,5", ErrTypeMismatch},
+        {"x = 1 2", ErrTypeMismatch},
+        {"x = ", ErrTypeMismatch},
+        {"x == 1", ErrTypeMismatch},
+        {"x = y = 1", ErrTypeMismatch},
+        {"x = 1, y = 2", ErrTypeMismatch},
+        {"x = nosuchname", ErrTypeMismatch},
+        {"x = -", ErrTypeMismatch},
+        {"x", ErrTypeMismatch},
+        {"= 1", ErrTypeMismatch},
+        {"", ErrTypeMismatch},
+        {"2x = 1", ErrTypeMismatch},
+        {"x y = 1", ErrTypeMismatch},
+        {"_x = 1", ErrTypeMismatch},
+        {"x(1) = 1", ErrTypeMismatch},
+        {"sin = 1", ErrTypeMismatch},
+        {"Cint = 1", ErrTypeMismatch},
+        {"x = 1\n", ErrTypeMismatch},
+        {"n = 1/0", ErrDivisionByZero},
+        {std::string(101, 'a') + " = 1", ErrTypeMismatch},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf([&] { engine.ExecuteStatement(c.expression); }), c.error)
+            << c.expression;
+    EXPECT_EQ(engine.Eval("x"), 3);
+    // A failed statement creates nothing.
+    EXPECT_EQ(errorOf([&] { engine.Eval("n"); }), ErrTypeMismatch);
+    EXPECT_EQ(errorOf([&] { engine.Eval("y"); }), ErrTypeMismatch);
+
+    const std::string longest(100, 'b');
+    engine.ExecuteStatement(longest + "=5");
+    EXPECT_EQ(engine.Eval(longest), 5);
+}
+
+TEST(ScriptEngine, SetVariableChecksLikeAStatement)
+{
+    ScriptEngine engine;
+    engine.setVariable("X", 2);
+    EXPECT_EQ(engine.Eval("x*x"), 4);
+    EXPECT_EQ(errorOf([&] { engine.setVariable("x", INFINITY); }), ErrOverflow);
+    EXPECT_EQ(errorOf([&] { engine.setVariable("x", NAN); }), ErrOverflow);
+    EXPECT_EQ(engine.Eval("x"), 2);
+    EXPECT_EQ(errorOf([&] { engine.setVariable("sin", 1); }), ErrTypeMismatch);
+    EXPECT_EQ(errorOf([&] { engine.setVariable("2x", 1); }), ErrTypeMismatch);
+    EXPECT_EQ(errorOf([&] { engine.setVariable("x=1", 1); }), ErrTypeMismatch);
+    EXPECT_EQ(errorOf([&] { engine.setVariable("", 1); }), ErrTypeMismatch);
+    EXPECT_EQ(errorOf([&] { engine.setVariable("q", NAN); }), ErrOverflow);
+    EXPECT_EQ(errorOf([&] { engine.Eval("q"); }), ErrTypeMismatch);
+}
+
+TEST(ScriptEngine, SeesVariablesCreatedAfterAnExpressionWasCompiled)
+{
+    ScriptEngine engine;
+    EXPECT_EQ(errorOf([&] { engine.Eval("a+1"); }), ErrTypeMismatch);
+    engine.ExecuteStatement("a = 1");
+    EXPECT_EQ(engine.Eval("a+1"), 2);
+    EXPECT_EQ(engine.Eval("a*10"), 10); // compiled now, before b exists
+    engine.ExecuteStatement("b = 5");
+    EXPECT_EQ(engine.Eval("a*10"), 10);
+    EXPECT_EQ(engine.Eval("a*10+b"), 15);
+    engine.ExecuteStatement("a = 2");
+    EXPECT_EQ(engine.Eval("a*10"), 20);
+    engine.setVariable("c", 7);
+    EXPECT_EQ(engine.Eval("a*10+b+c"), 32);
+}
+
+TEST(ScriptEngine, ManyDistinctExpressionsStayRight)
+{
+    ScriptEngine engine;
+    engine.ExecuteStatement("k = 1000");
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 300; ++i)
+            ASSERT_EQ(engine.Eval("k+" + std::to_string(i)), 1000 + i) << i;
+    engine.setVariable("k", 0);
+    for (int i = 0; i < 300; i += 7) ASSERT_EQ(engine.Eval("k+" + std::to_string(i)), i);
+}
+
+TEST(ScriptEngine, StaysUsableAfterErrors)
+{
+    ScriptEngine engine;
+    engine.ExecuteStatement("x = 0");
+    // Errors thrown from inside the compiled code ...
+    EXPECT_EQ(errorOf([&] { engine.Eval("1/x"); }), ErrDivisionByZero);
+    EXPECT_EQ(errorOf([&] { engine.Eval("1/x"); }), ErrDivisionByZero);
+    engine.setVariable("x", 4);
+    EXPECT_EQ(engine.Eval("1/x"), 0.25);
+    engine.setVariable("x", -1);
+    EXPECT_EQ(errorOf([&] { engine.Eval("sqr(x)"); }), ErrInvalidArgument);
+    engine.setVariable("x", 9);
+    EXPECT_EQ(engine.Eval("sqr(x)"), 3);
+    engine.setVariable("x", 1e200);
+    EXPECT_EQ(errorOf([&] { engine.Eval("x*x"); }), ErrOverflow);
+    engine.setVariable("x", 3);
+    EXPECT_EQ(engine.Eval("x*x"), 9);
+    // ... from constant parts worked out while compiling ...
+    EXPECT_EQ(errorOf([&] { engine.Eval("x+1/0"); }), ErrDivisionByZero);
+    EXPECT_EQ(errorOf([&] { engine.Eval("x+1/0"); }), ErrDivisionByZero);
+    // ... and syntax errors leave the engine as it was.
+    EXPECT_EQ(errorOf([&] { engine.Eval("x+"); }), ErrTypeMismatch);
+    EXPECT_EQ(errorOf([&] { engine.Eval("x+"); }), ErrTypeMismatch);
+    EXPECT_EQ(engine.Eval("x+1"), 4);
+    EXPECT_EQ(engine.Eval("2^-1"), 0.5);
+}
+
+namespace {
+// Switches the C and C++ locales to German for one test and back afterwards.
+class GermanLocale {
+public:
+    GermanLocale() : oldC_(std::setlocale(LC_ALL, nullptr))
+    {
+        active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+        if (active_) oldGlobal_ = std::locale::global(std::locale("de_DE.UTF-8"));
+    }
+    ~GermanLocale()
+    {
+        if (active_) std::locale::global(oldGlobal_);
+        std::setlocale(LC_ALL, oldC_.c_str());
+    }
+    bool active() const { return active_; }
+
+private:
+    std::string oldC_;
+    std::locale oldGlobal_;
+    bool active_ = false;
+};
+} // namespace
+
+TEST(ScriptEngine, ReadsPointsUnderAGermanLocale)
+{
+    GermanLocale german;
+    if (!german.active()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    ASSERT_EQ(std::localeconv()->decimal_point[0], ','); // the locale really writes commas
+
+    ScriptEngine engine;
+    EXPECT_EQ(engine.Eval("1.5*2"), 3);
+    EXPECT_EQ(engine.Eval("2.5E+1"), 25);
+    engine.ExecuteStatement("X = 1.25");
+    EXPECT_EQ(engine.Eval("x*2"), 2.5);
+    engine.ExecuteStatement("y = x/.5");
+    EXPECT_EQ(engine.Eval("y"), 2.5);
+    EXPECT_EQ(errorOf([&] { engine.Eval("1,5"); }), ErrTypeMismatch);
+    EXPECT_EQ(errorOf([&] { engine.ExecuteStatement("x = 1,5"); }), ErrTypeMismatch);
+}
