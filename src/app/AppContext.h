@@ -1,7 +1,10 @@
 #pragma once
 // What the windows share: the link through which tool windows send results to the
 // calculator's stack.
+#include <QPoint>
 #include <QString>
+
+#include <functional>
 
 namespace vuvovo {
 
@@ -23,6 +26,20 @@ public:
     void setCalculator(FormRechner* form);
     FormRechner* calculatorWindow() const { return calculator_; }
     CalculatorLink& calculator();
+
+    // What the calculator's keys and menu open; set by the start-up, which knows the
+    // windows. An unset hook does nothing.
+    std::function<void(const QPoint& globalPos)> showPopupMenu; // mnuPopUp1 of the options window
+    std::function<void()> showOptions;
+    std::function<void()> showHelp;
+    std::function<void()> showAbout;
+    std::function<void()> showTips;
+    std::function<void()> showSkinChooser;
+    std::function<void()> showUnits;
+    std::function<void()> showFormulaCollection;
+    std::function<void()> showMatrix;
+    // Runs the normal shutdown (stack file, settings, windows) and ends the program.
+    std::function<void()> exitProgram;
 
 private:
     FormRechner* calculator_ = nullptr;

@@ -45,69 +45,69 @@ const KeySpec kKeys[] = {
     {"CommandE", "E", 2790, 2760, W, H, F, false, 0, ""},
     {"CommandF", "F", 3360, 2760, W, H, F, false, 0, ""},
     {"ButtonKlZu", ")", 3945, 2760, 240, H, F, false, 0, ""},
-    {"asinus", "ASIN", 120, 3240, W, H, 6.75, false, 0, "arc sine"},
-    {"acosinus", "ACOS", 720, 3240, W, H, 6.75, false, 0, "arc cosine"},
-    {"atangens", "ATAN", 1320, 3240, W, H, 6.75, false, 0, "arc tangent"},
-    {"CommandUnitsShow", "Unit", 1920, 3240, W, H, F, false, 0, "Units"},
-    {"Last", "Last", 2520, 3240, W, H, F, false, 0, "last stack"},
-    {"Up", "\u25B2", 3120, 3240, W, H, 9, false, 0, "row up"},
-    {"Schieb", "\u2B07", 3720, 3240, W, H, 10, false, 0, "drop to pos. 1:"},
-    {"sinus", "SIN", 120, 3720, W, H, F, false, 0, "sine"},
-    {"cosinus", "COS", 720, 3720, W, H, F, false, 0, "cosine"},
-    {"tangens", "TAN", 1320, 3720, W, H, F, false, 0, "tangent"},
-    {"fakul", "n!", 1920, 3720, W, H, F, false, 0, "factorial"},
-    {"CommandLeft", "\u25C0", 2520, 3720, W, H, 9, false, 0, "left"},
-    {"Down", "\u25BC", 3120, 3720, W, H, 9, false, 0, "row down"},
-    {"CommandRight", "\u25B6", 3720, 3720, W, H, 9, false, 0, "right"},
+    {"asinus", "ASIN", 120, 3240, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "arc sine")},
+    {"acosinus", "ACOS", 720, 3240, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "arc cosine")},
+    {"atangens", "ATAN", 1320, 3240, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "arc tangent")},
+    {"CommandUnitsShow", "Unit", 1920, 3240, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "Units")},
+    {"Last", "Last", 2520, 3240, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "last stack")},
+    {"Up", "\u25B2", 3120, 3240, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "row up")},
+    {"Schieb", "\u2B07", 3720, 3240, W, H, 10, false, 0, QT_TRANSLATE_NOOP("FormRechner", "drop to pos. 1:")},
+    {"sinus", "SIN", 120, 3720, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "sine")},
+    {"cosinus", "COS", 720, 3720, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "cosine")},
+    {"tangens", "TAN", 1320, 3720, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "tangent")},
+    {"fakul", "n!", 1920, 3720, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "factorial")},
+    {"CommandLeft", "\u25C0", 2520, 3720, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "left")},
+    {"Down", "\u25BC", 3120, 3720, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "row down")},
+    {"CommandRight", "\u25B6", 3720, 3720, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "right")},
     {"CommandEnter", "Enter", 120, 4200, 1095, H, F, false, 16711680, ""},
-    {"PlusMinus", "\u00B1", 1320, 4200, W, H, 9, false, 0, "change the sign"},
-    {"KehrWert", "1/x", 1920, 4200, W, H, F, false, 0, "invers"},
-    {"wurzel", "\u221Ax", 2520, 4200, W, H, 9, false, 0, "square root"},
-    {"xWurzely", "\u02E3\u221Ay", 3120, 4200, W, H, 9, false, 0, "xth root of y"},
-    {"DEL", "DEL", 3720, 4200, W, H, F, false, 0, "delete"},
+    {"PlusMinus", "\u00B1", 1320, 4200, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "change the sign")},
+    {"KehrWert", "1/x", 1920, 4200, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "invers")},
+    {"wurzel", "\u221Ax", 2520, 4200, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "square root")},
+    {"xWurzely", "\u02E3\u221Ay", 3120, 4200, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "xth root of y")},
+    {"DEL", "DEL", 3720, 4200, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "delete")},
     {"Command1(6)", "7", 120, 4680, W, D, 9, true, 0, ""},
     {"Command1(7)", "8", 720, 4680, W, D, 9, true, 0, ""},
     {"Command1(8)", "9", 1320, 4680, W, D, 9, true, 0, ""},
     {"CommandDiv", "/", 1920, 4680, W, D, F, false, 0, ""},
-    {"Quadrat", "x\u00B2", 2520, 4680, W, H, F, false, 0, "square"},
-    {"xHochy", "x\u02B8", 3120, 4680, W, H, 9, false, 0, "x power y"},
-    {"Drop", "Drop", 3720, 4680, W, H, F, false, 0, "drop pos.1:"},
+    {"Quadrat", "x\u00B2", 2520, 4680, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "square")},
+    {"xHochy", "x\u02B8", 3120, 4680, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "x power y")},
+    {"Drop", "Drop", 3720, 4680, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "drop pos.1:")},
     {"Command1(3)", "4", 120, 5280, W, D, 9, true, 0, ""},
     {"Command1(4)", "5", 720, 5280, W, D, 9, true, 0, ""},
     {"Command1(5)", "6", 1320, 5280, W, D, 9, true, 0, ""},
     {"CommandMul", "x", 1920, 5280, W, D, F, false, 0, ""},
-    {"loga", "log", 2520, 5160, W, H, F, false, 0, "base 10 logarithm"},
-    {"logn", "ln", 3120, 5160, W, H, F, false, 0, "natural logarithm"},
-    {"CLR", "CLR", 3720, 5160, W, H, F, false, 0, "clear stack"},
+    {"loga", "log", 2520, 5160, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "base 10 logarithm")},
+    {"logn", "ln", 3120, 5160, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "natural logarithm")},
+    {"CLR", "CLR", 3720, 5160, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "clear stack")},
     {"Command1(0)", "1", 120, 5880, W, D, 9, true, 0, ""},
     {"Command1(1)", "2", 720, 5880, W, D, 9, true, 0, ""},
     {"Command1(2)", "3", 1320, 5880, W, D, 9, true, 0, ""},
     {"CommandSub", "-", 1920, 5880, W, D, 12, false, 0, ""},
-    {"zehnHochx", "10\u02E3", 2520, 5640, W, H, 9, false, 0, "10 power x"},
-    {"eHochx", "e\u02E3", 3120, 5640, W, H, 9, false, 0, "e power x"},
-    {"Swap", "Swp", 3720, 5640, W, H, F, false, 0, "swap pos. 1: and 2:"},
-    {"XYWinkel", "xy <", 2520, 6120, W, H, F, false, 0, "xy or angle Syntax"},
-    {"Imaginaer", "2D", 3120, 6120, W, H, F, false, 0, "complex"},
-    {"Vektor", "3D", 3720, 6120, W, H, F, false, 0, "vector"},
-    {"PiTaste", "\u03C0", 120, 6480, W, D, 11.25, false, 0, "Pi"},
+    {"zehnHochx", "10\u02E3", 2520, 5640, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "10 power x")},
+    {"eHochx", "e\u02E3", 3120, 5640, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "e power x")},
+    {"Swap", "Swp", 3720, 5640, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "swap pos. 1: and 2:")},
+    {"XYWinkel", "xy <", 2520, 6120, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "xy or angle Syntax")},
+    {"Imaginaer", "2D", 3120, 6120, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "complex")},
+    {"Vektor", "3D", 3720, 6120, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "vector")},
+    {"PiTaste", "\u03C0", 120, 6480, W, D, 11.25, false, 0, QT_TRANSLATE_NOOP("FormRechner", "Pi")},
     {"Command1(9)", "0", 720, 6480, W, D, 9, true, 0, ""},
     {"Command1(10)", ".", 1320, 6480, W, D, 14.25, false, 0, ""},
     {"CommandAdd", "+", 1920, 6480, W, D, F, false, 0, ""},
-    {"CommandPlot", "FF", 2520, 6600, W, H, F, false, 0, "formulas and functions"},
-    {"CommandMatrize", "Mat", 3120, 6600, W, H, F, false, 0, "matrix calculator"},
-    {"CommandFormula", "?", 3720, 6600, W, H, F, false, 0, "help"},
-    {"CommandOr", "OR", 4560, 3240, W, H, F, false, 128, "logical OR"},
-    {"CommandAnd", "AND", 5160, 3240, W, H, F, false, 128, "logical AND"},
-    {"CommandXor", "XOR", 5760, 3240, W, H, F, false, 128, "logical XOR"},
-    {"CommandNor", "NOR", 4560, 3720, W, H, F, false, 128, "logical NOR"},
-    {"CommandNand", "NAND", 5160, 3720, W, H, F, false, 128, "logical NAND"},
-    {"CommandEqv", "EQV", 5760, 3720, W, H, F, false, 128, "logical EQV"},
-    {"CommandASIH", "ASIH", 6600, 3240, W, H, 6.75, false, 0, "area hyperbolic sine"},
-    {"CommandACOH", "ACOH", 7200, 3240, W, H, 6.75, false, 0, "area hyperbolic cosine"},
-    {"CommandATAH", "ATAH", 7800, 3240, W, H, 6.75, false, 0, "area hyperbolic tangent"},
-    {"CommandSINH", "SINH", 6600, 3720, W, H, 6.75, false, 0, "hyperbolic sine"},
-    {"CommandCOSH", "COSH", 7200, 3720, W, H, 6.75, false, 0, "hyperbolic cosin"},
-    {"CommandTANH", "TANH", 7800, 3720, W, H, 6.75, false, 0, "hyperbolic tangent"},
+    {"CommandPlot", "FF", 2520, 6600, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "formulas and functions")},
+    {"CommandMatrize", "Mat", 3120, 6600, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "matrix calculator")},
+    {"CommandFormula", "?", 3720, 6600, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "help")},
+    {"CommandOr", "OR", 4560, 3240, W, H, 7.5, false, 128, QT_TRANSLATE_NOOP("FormRechner", "logical OR")},
+    {"CommandAnd", "AND", 5160, 3240, W, H, 7.5, false, 128, QT_TRANSLATE_NOOP("FormRechner", "logical AND")},
+    {"CommandXor", "XOR", 5760, 3240, W, H, 7.5, false, 128, QT_TRANSLATE_NOOP("FormRechner", "logical XOR")},
+    {"CommandNor", "NOR", 4560, 3720, W, H, 7.5, false, 128, QT_TRANSLATE_NOOP("FormRechner", "logical NOR")},
+    {"CommandNand", "NAND", 5160, 3720, W, H, 7.5, false, 128, QT_TRANSLATE_NOOP("FormRechner", "logical NAND")},
+    {"CommandEqv", "EQV", 5760, 3720, W, H, 7.5, false, 128, QT_TRANSLATE_NOOP("FormRechner", "logical EQV")},
+    {"CommandASIH", "ASIH", 6600, 3240, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "area hyperbolic sine")},
+    {"CommandACOH", "ACOH", 7200, 3240, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "area hyperbolic cosine")},
+    {"CommandATAH", "ATAH", 7800, 3240, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "area hyperbolic tangent")},
+    {"CommandSINH", "SINH", 6600, 3720, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "hyperbolic sine")},
+    {"CommandCOSH", "COSH", 7200, 3720, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "hyperbolic cosin")},
+    {"CommandTANH", "TANH", 7800, 3720, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "hyperbolic tangent")},
 };
 
 // Window and display size in twips.
@@ -282,11 +282,23 @@ void FormRechner::buildKeys()
         b->setBtnColor(kKeyColour);
         b->setBtnHlColor(kKeyHoverColour);
         b->setBtnHlFrameColor(kKeyHoverFrame);
-        if (*k.toolTip) b->setToolTip(QString::fromUtf8(k.toolTip));
         connect(b, &Button::clicked, this, [this, name] { runKey(name); });
         keys_.insert(name, b);
     }
     for (Button* b : std::as_const(keys_)) b->setBtnRun(true);
+    ApplyLanguageTexts();
+}
+
+void FormRechner::ApplyLanguageTexts()
+{
+    for (const KeySpec& k : kKeys)
+        if (*k.toolTip) keys_.value(QLatin1String(k.name))->setToolTip(QCoreApplication::translate("FormRechner", k.toolTip));
+}
+
+void FormRechner::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) ApplyLanguageTexts();
+    QWidget::changeEvent(event);
 }
 
 void FormRechner::runKey(const QString& name)

@@ -44,6 +44,9 @@ public:
     // Puts the keys where the current base and layout want them, with their captions.
     void ApplyBaseLayout();
 
+    // Re-applies the texts of the current language (the keys' tool tips).
+    void ApplyLanguageTexts();
+
     // Runs the key with this control name, as its click does.
     void runKey(const QString& name);
     // Shows what the model holds: display text, error label, selection, caret, focus.
@@ -56,6 +59,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildKeys();

@@ -1,3 +1,4 @@
+#include "app/Language.h"
 #include "calc/FormRechner.h"
 #include "calc/KeyboardMap.h"
 #include "skin/Button.h"
@@ -147,4 +148,15 @@ TEST_F(FormTest, CloseImageClosesTheWindow)
     ASSERT_TRUE(close);
     QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(FormTest, ToolTipsFollowTheLanguage)
+{
+    setLanguage(QStringLiteral("Deu"));
+    QApplication::processEvents();
+    EXPECT_EQ(form.key("wurzel")->toolTip(), QString::fromUtf8("Wurzel"));
+    EXPECT_EQ(form.key("fakul")->toolTip(), QString::fromUtf8("Fakultät"));
+    setLanguage(QStringLiteral("Eng"));
+    QApplication::processEvents();
+    EXPECT_EQ(form.key("fakul")->toolTip(), "factorial");
 }

@@ -1,0 +1,53 @@
+#include "app/Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+namespace vuvovo {
+
+namespace {
+QString& current()
+{
+    static QString mode = QStringLiteral("Eng");
+    return mode;
+}
+std::vector<std::unique_ptr<QTranslator>>& translators()
+{
+    static std::vector<std::unique_ptr<QTranslator>> t;
+    return t;
+}
+} // namespace
+
+void setLanguage(const QString& langMode)
+{
+    const QString mode = langMode == QLatin1String("Deu") ? QStringLiteral("Deu") : QStringLiteral("Eng");
+    const bool changed = mode != current();
+    current() = mode;
+    for (auto& t : translators()) QCoreApplication::removeTranslator(t.get());
+    translators().clear();
+    if (mode == QLatin1String("Deu")) {
+        // Every compiled German table of the program.
+        const QDir dir(QStringLiteral(":/i18n"));
+        for (const QString& name : dir.entryList({QStringLiteral("*_de.qm")}, QDir::Files, QDir::Name)) {
+            auto t = std::make_unique<QTranslator>();
+            if (t->load(dir.filePath(name))) {
+                QCoreApplication::installTranslator(t.get());
+                translators().push_back(std::move(t));
+            }
+        }
+    } else if (changed) {
+        // Removing the last translator already posts a LanguageChange; this covers the case
+        // where there was none to remove.
+        QEvent e(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &e);
+    }
+}
+
+QString languageMode() { return current(); }
+bool isGerman() { return current() == QLatin1String("Deu"); }
+
+} // namespace vuvovo
