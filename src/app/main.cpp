@@ -1,5 +1,4 @@
-#include "app/AppContext.h"
-#include "calc/FormRechner.h"
+#include "app/Program.h"
 
 #include <QApplication>
 
@@ -7,12 +6,13 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vuvovo"));
-    QApplication::setOrganizationName(QStringLiteral("Vuvovo"));
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    vuvovo::FormRechner calculator;
-    vuvovo::AppContext::instance().setCalculator(&calculator);
-    calculator.show();
+    vuvovo::Program::handleTerminationSignals();
+    vuvovo::Program program;
+    QObject::connect(&program, &vuvovo::Program::finished, &app, &QApplication::quit);
+    program.start();
     const int rc = app.exec();
-    vuvovo::AppContext::instance().setCalculator(nullptr);
+    program.shutdown(); // after a signal: the stack and settings are written as on Exit
     return rc;
 }

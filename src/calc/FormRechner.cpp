@@ -1,6 +1,7 @@
 #include "calc/FormRechner.h"
 
 #include "calc/KeyboardMap.h"
+#include "app/Settings.h"
 #include "calc/StateImage.h"
 #include "skin/Button.h"
 #include "ui/MessageService.h"
@@ -199,6 +200,42 @@ FormRechner::FormRechner(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     syncFromModel();
 }
 
+void FormRechner::setDisplayColours(int back, int fore)
+{
+    QPalette pal = display_->palette();
+    pal.setColor(QPalette::Base, colourFromNumber(back));
+    pal.setColor(QPalette::Text, colourFromNumber(fore));
+    display_->setPalette(pal);
+}
+
+int FormRechner::displayBackColor() const { return numberFromColour(display_->palette().color(QPalette::Base)); }
+int FormRechner::displayForeColor() const { return numberFromColour(display_->palette().color(QPalette::Text)); }
+
+void FormRechner::applyButtonColor(int colour)
+{
+    for (Button* b : std::as_const(keys_)) b->setBtnColor(colour);
+    AppSettings::setValue(QStringLiteral("AktButtonColor"), QString::number(colour));
+}
+
+void FormRechner::applyMouseOvrColor(int colour)
+{
+    for (Button* b : std::as_const(keys_)) b->setBtnHlColor(colour);
+    AppSettings::setValue(QStringLiteral("AktButtonMouseOVRColor"), QString::number(colour));
+}
+
+void FormRechner::applyOvrFrameColor(int colour)
+{
+    for (Button* b : std::as_const(keys_)) b->setBtnHlFrameColor(colour);
+    AppSettings::setValue(QStringLiteral("AktButtonOvrFrameColor"), QString::number(colour));
+}
+
+void FormRechner::setCalcTransp(int value)
+{
+    calcTransp_ = std::clamp(value, 20, 255);
+    setWindowOpacity(calcTransp_ / 255.0);
+    emit stateChanged();
+}
+
 void FormRechner::ApplyBaseLayout()
 {
     const auto layout = calc_.keyLayout();
@@ -225,7 +262,17 @@ void FormRechner::OptionALG()
     syncFromModel();
 }
 
-void FormRechner::setAngleUnit(const QString& unit) { calc_.setWinkelF(unit.toStdString()); }
+void FormRechner::setAngleUnit(const QString& unit)
+{
+    calc_.setWinkelF(unit.toStdString());
+    emit stateChanged();
+}
+
+void FormRechner::closeEvent(QCloseEvent* event)
+{
+    emit closing();
+    QWidget::closeEvent(event);
+}
 
 bool FormRechner::selectBase(const QString& base)
 {
@@ -342,6 +389,8 @@ void FormRechner::syncFromModel()
         cursor.clearSelection();
         display_->setTextCursor(cursor);
     }
+
+    emit stateChanged();
 
     switch (calc_.focus()) {
     case Calculator::Focus::Display: display_->setFocus(); break;

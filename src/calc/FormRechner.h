@@ -44,6 +44,19 @@ public:
     // Puts the keys where the current base and layout want them, with their captions.
     void ApplyBaseLayout();
 
+    // Display colours (colour numbers); the caller saves them.
+    void setDisplayColours(int back, int fore);
+    int displayBackColor() const;
+    int displayForeColor() const;
+    // The key colour apply operations: every key of the face takes the colour, and the
+    // colour is saved ("AktButtonColor", "AktButtonMouseOVRColor", "AktButtonOvrFrameColor").
+    void applyButtonColor(int colour);
+    void applyMouseOvrColor(int colour);
+    void applyOvrFrameColor(int colour);
+    // Window opacity 20..255 (clamped).
+    void setCalcTransp(int value);
+    int calcTransp() const { return calcTransp_; }
+
     // Re-applies the texts of the current language (the keys' tool tips).
     void ApplyLanguageTexts();
 
@@ -52,7 +65,14 @@ public:
     // Shows what the model holds: display text, error label, selection, caret, focus.
     void syncFromModel();
 
+signals:
+    // Something the user may want kept changed (a key, a mode, the opacity).
+    void stateChanged();
+    // The window is being closed by the user (close image or Exit).
+    void closing();
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -77,6 +97,7 @@ private:
     QTimer* timerKeyBord_ = nullptr;
     QHash<QString, Button*> keys_;
     bool throttled_ = false;
+    int calcTransp_ = 255;
     bool dragging_ = false;
     QPoint dragOffset_;
 };

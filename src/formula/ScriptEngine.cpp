@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -94,18 +96,40 @@ double numberValue(const char* b, const char* e)
     return 0.0;
 }
 
-// Operator and function callbacks. Their arguments are always finite (every value that enters
-// the bytecode is), so a check on the result is all it takes.
+// Each expression is compiled twice, lazily the second time:
+// - a fast parser uses muparser's inline "+", "-" and "*", which do not check;
+// - a checked parser routes every operation through the checked helpers.
+// A non-finite value made by an inline operation can't vanish: "+", "-" and "*" pass inf and
+// nan on, and every callback below refuses them as input. So when the fast parser returns a
+// finite value without throwing, the checked parser would have returned the same value; on
+// anything else (an exception, inf, nan) the checked parser runs and its outcome counts, which
+// also gets the error number of the first failing operation right.
+
+[[noreturn]] void notFinite() { throw CalcError(ErrOverflow); }
+
+// Wraps a one-argument function with the input check.
+template <double (*f)(double)>
+double guarded(double x)
+{
+    if (!std::isfinite(x)) notFinite();
+    return f(x);
+}
+
 double add(double a, double b) { return checked(a + b); }
 double subtract(double a, double b) { return checked(a - b); }
 double multiply(double a, double b) { return checked(a * b); }
-double divide(double a, double b) { return checkedDiv(a, b); }
+double divide(double a, double b)
+{
+    if (!std::isfinite(a) || !std::isfinite(b)) notFinite();
+    return checkedDiv(a, b);
+}
 double power(double a, double b)
 {
+    if (!std::isfinite(a) || !std::isfinite(b)) notFinite();
     if (b == 2.0) return checked(a * a); // the plotters' favourite; same value as pow, cheaper
     return checkedPow(a, b);
 }
-double negate(double a) { return -a; }
+double negate(double a) { return -a; } // passes inf and nan on, so needs no check
 
 double sine(double x) { return std::sin(x); }
 double cosine(double x) { return std::cos(x); }
@@ -144,12 +168,28 @@ struct Function {
 };
 
 constexpr Function kFunctions[] = {
-    {"sin", sine},          {"cos", cosine},       {"tan", tangent},     {"atn", arcTangent},
-    {"atan", arcTangent},   {"asin", arcSine},     {"acos", arcCosine},  {"sinh", hypSine},
-    {"cosh", hypCosine},    {"tanh", hypTangent},  {"exp", exponential}, {"log", naturalLog},
-    {"ln", naturalLog},     {"log10", commonLog},  {"sqr", squareRoot},  {"sqrt", squareRoot},
-    {"abs", absolute},      {"cint", nearestEven}, {"round", nearestEven}, {"int", floorInt},
-    {"fix", truncInt},      {"sgn", signum},
+    {"sin", guarded<sine>},
+    {"cos", guarded<cosine>},
+    {"tan", guarded<tangent>},
+    {"atn", guarded<arcTangent>},
+    {"atan", guarded<arcTangent>},
+    {"asin", guarded<arcSine>},
+    {"acos", guarded<arcCosine>},
+    {"sinh", guarded<hypSine>},
+    {"cosh", guarded<hypCosine>},
+    {"tanh", guarded<hypTangent>},
+    {"exp", guarded<exponential>},
+    {"log", guarded<naturalLog>},
+    {"ln", guarded<naturalLog>},
+    {"log10", guarded<commonLog>},
+    {"sqr", guarded<squareRoot>},
+    {"sqrt", guarded<squareRoot>},
+    {"abs", guarded<absolute>},
+    {"cint", guarded<nearestEven>},
+    {"round", guarded<nearestEven>},
+    {"int", guarded<floorInt>},
+    {"fix", guarded<truncInt>},
+    {"sgn", guarded<signum>},
 };
 
 bool isFunction(std::string_view lowerName)
@@ -159,15 +199,20 @@ bool isFunction(std::string_view lowerName)
     return false;
 }
 
-// A muparser with our grammar only: no built-in operators, constants, strings or stream-read
-// numbers. Its input comes from normalise(), so it sees lower-case names and at most one sign
-// in front of each operand.
+// A muparser with our grammar only: no constants, strings, stream-read numbers or functions of
+// its own. Its input comes from normalise(): lower-case names, at most one sign in front of
+// each operand, "%" for division and "#" for power (names muparser has no built-in meaning for,
+// so both kinds of parser read the same text).
 class EngineParser final : public mu::ParserBase {
 public:
-    EngineParser()
+    explicit EngineParser(bool checkedArithmetic) : checkedArithmetic_(checkedArithmetic)
     {
         AddValIdent(&readValue);
         Init();
+        // muparser's optimizer regroups inline arithmetic ("x+1+1" becomes x+2, "x*1e300*1e-300"
+        // no longer overflows), so the fast parser would part from the checked one. Callbacks
+        // are only ever folded when all their arguments are constants, which changes nothing.
+        if (!checkedArithmetic_) EnableOptimizer(false);
         // The separator is never used (no function takes two arguments); keeping it apart from
         // any decimal point stops muparser's locale check from refusing every expression.
         SetArgSep(';');
@@ -177,7 +222,7 @@ protected:
     void InitCharSets() override
     {
         DefineNameChars("0123456789abcdefghijklmnopqrstuvwxyz");
-        DefineOprtChars("+-*/^");
+        DefineOprtChars("+-*%#");
         DefineInfixOprtChars("-~");
     }
     void InitFun() override
@@ -187,13 +232,16 @@ protected:
     void InitConst() override {}
     void InitOprt() override
     {
-        // The built-in "^" groups from the right and the built-in "/" makes inf; ours check.
-        EnableBuiltInOprt(false);
-        DefineOprt("+", add, mu::prADD_SUB, mu::oaLEFT, true);
-        DefineOprt("-", subtract, mu::prADD_SUB, mu::oaLEFT, true);
-        DefineOprt("*", multiply, mu::prMUL_DIV, mu::oaLEFT, true);
-        DefineOprt("/", divide, mu::prMUL_DIV, mu::oaLEFT, true);
-        DefineOprt("^", power, mu::prPOW, mu::oaLEFT, true);
+        if (checkedArithmetic_) {
+            EnableBuiltInOprt(false);
+            DefineOprt("+", add, mu::prADD_SUB, mu::oaLEFT, true);
+            DefineOprt("-", subtract, mu::prADD_SUB, mu::oaLEFT, true);
+            DefineOprt("*", multiply, mu::prMUL_DIV, mu::oaLEFT, true);
+        }
+        // Division stays checked in both: c/inf would turn an overflow into a harmless 0.
+        // Power groups from the left, which muparser's own "^" does not.
+        DefineOprt("%", divide, mu::prMUL_DIV, mu::oaLEFT, true);
+        DefineOprt("#", power, mu::prPOW, mu::oaLEFT, true);
         // A sign binds below "^" (-2^2 = -4) ...
         DefineInfixOprt("-", negate, mu::prINFIX);
         // ... except right after "^", where normalise() writes "~": it takes the next operand
@@ -210,18 +258,48 @@ private:
         *pos += static_cast<int>(end - text);
         return 1;
     }
+
+    const bool checkedArithmetic_;
 };
 
+// The exact reciprocal of a power of two whose reciprocal is a normal number, written so that
+// readValue gets it back unchanged; empty for any other value.
+std::string exactReciprocal(double v)
+{
+    int exponent = 0;
+    if (std::frexp(v, &exponent) != 0.5) return {};
+    const double r = 1.0 / v;
+    if (!std::isnormal(r)) return {};
+    char buf[32];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, r).ptr);
+}
+
+// Whether the text at q (blanks skipped) is the number "2" on its own; moves q past it.
+bool literalTwo(const char*& q)
+{
+    const char* t = q;
+    while (isBlank(*t)) ++t;
+    if (*t != '2' || numberEnd(t) != t + 1) return false;
+    q = t + 1;
+    return true;
+}
+
 // Checks the text against the grammar and rewrites it for EngineParser: blanks dropped, names
-// lower-cased, each run of signs folded to one "-" (or "~" after "^") or none.
+// lower-cased, "/" and "^" renamed, each run of signs folded to one "-" (or "~" after "^") or
+// none. Two rewrites with identical results let muparser use its inline code for the most
+// common plotter terms: a variable to the power 2 becomes (x*x), which is how the power
+// callback computes it too, and division by a power of two becomes multiplication by its
+// reciprocal, which rounds the same real number.
 std::string normalise(const std::string& text)
 {
     if (text.size() > kMaxText) syntaxError();
     std::string out;
-    out.reserve(text.size());
+    out.reserve(text.size() + 8);
     const char* p = text.c_str();
     const char* const end = p + text.size();
-    bool expectOperand = true, afterPower = false, negative = false;
+    bool expectOperand = true, afterPower = false, negative = false, divide = false;
+    constexpr std::size_t kNone = std::string::npos;
+    std::size_t squareBase = kNone; // where the last operand starts if it is a variable not under "^"
     int depth = 0;
     while (p != end) {
         const char c = *p;
@@ -230,8 +308,20 @@ std::string normalise(const std::string& text)
             continue;
         }
         if (!expectOperand) {
-            if (c == '+' || c == '-' || c == '*' || c == '/' || c == '^') {
-                out += c;
+            const std::size_t base = squareBase;
+            squareBase = kNone;
+            ++p;
+            if (c == '^' && base != kNone && literalTwo(p)) {
+                const std::string name = out.substr(base);
+                out.insert(base, 1, '(');
+                out += '*';
+                out += name;
+                out += ')';
+            } else if (c == '/') {
+                divide = true; // written once the divisor is known
+                expectOperand = true;
+            } else if (c == '+' || c == '-' || c == '*' || c == '^') {
+                out += c == '^' ? '#' : c;
                 expectOperand = true;
                 afterPower = c == '^';
             } else if (c == ')' && depth > 0) {
@@ -240,7 +330,6 @@ std::string normalise(const std::string& text)
             } else {
                 syntaxError();
             }
-            ++p;
             continue;
         }
         if (c == '+' || c == '-') {
@@ -248,9 +337,28 @@ std::string normalise(const std::string& text)
             ++p;
             continue;
         }
-        if (negative) out += afterPower ? '~' : '-';
-        negative = false;
+        const bool exponent = afterPower;
         afterPower = false;
+        if (divide) {
+            divide = false;
+            if (startsNumber(p)) {
+                const char* e = numberEnd(p);
+                const char* next = e;
+                while (isBlank(*next)) ++next;
+                const std::string reciprocal = *next == '^' ? std::string() : exactReciprocal(numberValue(p, e));
+                if (!reciprocal.empty()) {
+                    out += negative ? "*-" : "*";
+                    out += reciprocal;
+                    negative = false;
+                    p = e;
+                    expectOperand = false;
+                    continue;
+                }
+            }
+            out += '%';
+        }
+        if (negative) out += exponent ? '~' : '-';
+        negative = false;
         if (startsNumber(p)) {
             const char* e = numberEnd(p);
             numberValue(p, e); // a number beyond the range is an overflow, not a syntax error
@@ -274,6 +382,7 @@ std::string normalise(const std::string& text)
                 p = q + 1;
             } else {
                 expectOperand = false;
+                if (!exponent) squareBase = start;
             }
         } else if (c == '(') {
             out += c;
@@ -299,6 +408,29 @@ std::string_view readName(const char*& p)
     return name;
 }
 
+// Equality for the hot-path checks on short texts: word compares inline instead of a call to
+// memcmp, whose start-up cost is most of the work for a formula of a few dozen characters.
+inline bool sameText(std::string_view a, std::string_view b)
+{
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    const auto word = [](const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (x[i] != y[i]) return false;
+        return true;
+    }
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+        if (word(x + i) != word(y + i)) return false;
+    return word(x + n - 8) == word(y + n - 8); // the last word may overlap the one before
+}
+
 std::string lowered(std::string_view name)
 {
     std::string s(name);
@@ -313,47 +445,66 @@ struct ScriptEngine::Impl {
     // a variable costs no parse.
     std::unordered_map<std::string, std::unique_ptr<double>> variables;
     // Compiled expressions by the caller's own text, so a repeated Eval skips normalise().
-    std::unordered_map<std::string, std::unique_ptr<EngineParser>> parsers;
+    struct Compiled {
+        std::string normal; // the text as the parsers read it
+        std::unique_ptr<EngineParser> fast;
+        std::unique_ptr<EngineParser> safe; // built when the fast one first stumbles
+    };
+    std::unordered_map<std::string, Compiled> compiled;
     // The last expression and the last variable used: a plotter's loop hits these every time.
     const std::string* lastText = nullptr;
-    EngineParser* lastParser = nullptr;
+    Compiled* lastCompiled = nullptr;
     std::string lastName;
     double* lastVariable = nullptr;
 
-    void clearParsers()
+    void clearCompiled()
     {
         lastText = nullptr;
-        lastParser = nullptr;
-        parsers.clear();
+        lastCompiled = nullptr;
+        compiled.clear();
     }
 
     void forget(const std::string& text)
     {
         lastText = nullptr;
-        lastParser = nullptr;
-        parsers.erase(text);
+        lastCompiled = nullptr;
+        compiled.erase(text);
     }
 
-    EngineParser& parserFor(const std::string& text)
+    std::unique_ptr<EngineParser> build(bool checkedArithmetic, const std::string& normal) const
     {
-        if (lastParser && text == *lastText) return *lastParser;
-        auto it = parsers.find(text);
-        if (it == parsers.end()) {
-            auto parser = std::make_unique<EngineParser>();
-            for (const auto& [name, value] : variables) parser->DefineVar(name, value.get());
-            parser->SetExpr(normalise(text));
-            if (parsers.size() >= kMaxCached) clearParsers();
-            it = parsers.emplace(text, std::move(parser)).first;
+        auto parser = std::make_unique<EngineParser>(checkedArithmetic);
+        for (const auto& [name, value] : variables) parser->DefineVar(name, value.get());
+        parser->SetExpr(normal);
+        return parser;
+    }
+
+    Compiled& compiledFor(const std::string& text)
+    {
+        auto it = compiled.find(text);
+        if (it == compiled.end()) {
+            std::string normal = normalise(text);
+            auto fast = build(false, normal);
+            if (compiled.size() >= kMaxCached) clearCompiled();
+            it = compiled.emplace(text, Compiled{std::move(normal), std::move(fast), nullptr}).first;
         }
         lastText = &it->first;
-        lastParser = it->second.get();
-        return *lastParser;
+        lastCompiled = &it->second;
+        return *lastCompiled;
     }
 
     double evaluate(const std::string& text)
     {
         try {
-            return checked(parserFor(text).Eval());
+            Compiled& c = lastCompiled && sameText(text, *lastText) ? *lastCompiled
+                                                                   : compiledFor(text);
+            try {
+                const double value = c.fast->Eval();
+                if (std::isfinite(value)) return value;
+            } catch (const CalcError&) {
+                // The checked parser decides below, with the right error number.
+            }
+            return recheck(c);
         } catch (const mu::ParserError&) {
             // Syntax and unknown names surface on the first Eval, when muparser compiles.
             forget(text);
@@ -361,10 +512,16 @@ struct ScriptEngine::Impl {
         }
     }
 
+    double recheck(Compiled& c)
+    {
+        if (!c.safe) c.safe = build(true, c.normal);
+        return checked(c.safe->Eval());
+    }
+
     // The variable of that name, or nullptr when there is none yet.
     double* existing(std::string_view name)
     {
-        if (lastVariable && name == lastName) return lastVariable;
+        if (lastVariable && sameText(name, lastName)) return lastVariable;
         const auto it = variables.find(lowered(name));
         if (it == variables.end()) return nullptr;
         lastName.assign(name);
@@ -382,7 +539,7 @@ struct ScriptEngine::Impl {
         auto& slot = variables[lowered(name)];
         slot = std::make_unique<double>(0.0);
         // A parser binds variables when it is built; rebuilding on demand binds the new one.
-        clearParsers();
+        clearCompiled();
         lastName.assign(name);
         lastVariable = slot.get();
         return lastVariable;
@@ -430,7 +587,7 @@ double ScriptEngine::Eval(const std::string& expression) { return d_->evaluate(e
 
 void ScriptEngine::setVariable(const std::string& name, double value)
 {
-    if (d_->lastVariable && name == d_->lastName) {
+    if (d_->lastVariable && sameText(name, d_->lastName)) {
         *d_->lastVariable = checked(value);
         return;
     }

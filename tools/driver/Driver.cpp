@@ -1,13 +1,19 @@
 #include "driver/Driver.h"
 
 #include "app/AppContext.h"
+#include "app/DataFolder.h"
+#include "app/Language.h"
+#include "app/Program.h"
+#include "app/Settings.h"
 #include "calc/FormRechner.h"
 #include "skin/Button.h"
 #include "ui/MessageService.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,8 +40,8 @@ Driver::Driver(std::ostream& out) : out_(out)
 Driver::~Driver()
 {
     setMessageHandler({});
-    AppContext::instance().setCalculator(nullptr);
-    for (auto& w : windows_) delete w.data();
+    program_.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 int Driver::run(std::istream& in)
@@ -79,18 +85,24 @@ void Driver::runLine(const QString& raw)
     else if (word == QLatin1String("messages")) messages();
     else if (word == QLatin1String("shot")) shot(arg);
     else if (word == QLatin1String("mode")) mode(arg);
+    else if (word == QLatin1String("wait")) wait(arg);
+    else if (word == QLatin1String("menu")) menu(arg);
+    else if (word == QLatin1String("settings")) settings();
+    else if (word == QLatin1String("restart")) restart();
+    else if (word == QLatin1String("file")) file(arg);
     else error(QStringLiteral("unknown word: ") + word);
     settle();
 }
 
 QWidget* Driver::window(const QString& name)
 {
-    const auto it = windows_.constFind(name);
-    if (it == windows_.constEnd() || it->isNull()) {
-        error(QStringLiteral("window not open: ") + name);
-        return nullptr;
-    }
-    return it->data();
+    if (name == QLatin1String("FormRechner")) return calculator();
+    // The other windows are found among the program's top-level windows, shown or hidden.
+    if (program_)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name) return w;
+    error(QStringLiteral("window not open: ") + name);
+    return nullptr;
 }
 
 QWidget* Driver::control(const QString& path)
@@ -110,8 +122,7 @@ QWidget* Driver::control(const QString& path)
 
 FormRechner* Driver::calculator()
 {
-    const auto it = windows_.constFind(QStringLiteral("FormRechner"));
-    if (it != windows_.constEnd() && !it->isNull()) return static_cast<FormRechner*>(it->data());
+    if (program_ && program_->calculator()) return program_->calculator();
     error(QStringLiteral("window not open: FormRechner"));
     return nullptr;
 }
@@ -122,15 +133,72 @@ void Driver::open(const QString& arg)
         error(QStringLiteral("unknown window: ") + arg);
         return;
     }
-    auto& slot = windows_[arg];
-    if (slot.isNull()) {
-        auto* form = new FormRechner;
-        AppContext::instance().setCalculator(form);
-        slot = form;
-    }
-    slot->show();
-    slot->activateWindow();
+    if (!program_) program_ = std::make_unique<Program>();
+    if (!program_->calculator()) program_->start();
+    program_->calculator()->show();
+    program_->calculator()->activateWindow();
     settle();
+}
+
+void Driver::restart()
+{
+    if (!program_) {
+        error(QStringLiteral("nothing to restart"));
+        return;
+    }
+    program_.reset(); // the normal shutdown
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    program_ = std::make_unique<Program>();
+    program_->start();
+    settle();
+}
+
+void Driver::wait(const QString& arg)
+{
+    bool ok = false;
+    const int ms = arg.toInt(&ok);
+    if (!ok || ms < 0) {
+        error(QStringLiteral("wait takes milliseconds: ") + arg);
+        return;
+    }
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+}
+
+void Driver::menu(const QString& arg)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        for (QAction* a : w->findChildren<QAction*>(arg))
+            if (a->objectName() == arg) {
+                if (!a->isVisible() || !a->isEnabled()) return; // a user cannot choose it
+                a->trigger();
+                return;
+            }
+    error(QStringLiteral("unknown menu entry: ") + arg);
+}
+
+void Driver::settings()
+{
+    AppSettings::sync();
+    for (const QString& line : AppSettings::dump()) print(line);
+}
+
+void Driver::file(const QString& arg)
+{
+    if (arg.isEmpty() || arg.contains(QLatin1String("..")) || arg.startsWith(QLatin1Char('/'))) {
+        error(QStringLiteral("not a file of the data folder: ") + arg);
+        return;
+    }
+    QFile f(dataFolder() + QLatin1Char('/') + arg);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error(QStringLiteral("no such file: ") + arg);
+        return;
+    }
+    QString text = QString::fromUtf8(f.readAll());
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
+    for (const QString& line : text.split(QLatin1Char('\n'))) print(line);
 }
 
 void Driver::key(const QString& arg)
@@ -343,6 +411,10 @@ void Driver::mode(const QString& arg)
         if (!oneOf({"XYZ", "WIN"})) return;
         // The display form changes only through its key, which also renders the stack.
         if (form->model().vMode() != value.toStdString()) form->runKey(QStringLiteral("XYWinkel"));
+    } else if (name == QLatin1String("LangMode")) {
+        if (!oneOf({"Eng", "Deu"})) return;
+        setLanguage(value);
+        AppSettings::setValue(QStringLiteral("LangMode"), value);
     } else if (name == QLatin1String("TriMode")) {
         if (!oneOf({"True", "False"})) return;
         if (!form->setHypLayout(value == QLatin1String("True")))

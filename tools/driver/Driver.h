@@ -8,10 +8,12 @@
 #include <QWidget>
 
 #include <iosfwd>
+#include <memory>
 
 namespace vuvovo {
 
 class FormRechner;
+class Program;
 
 class Driver {
 public:
@@ -41,10 +43,15 @@ private:
     void messages();
     void shot(const QString& arg);
     void mode(const QString& arg);
+    void wait(const QString& arg);
+    void menu(const QString& arg);
+    void settings();
+    void restart();
+    void file(const QString& arg);
 
     std::ostream& out_;
     bool hadError_ = false;
-    QHash<QString, QPointer<QWidget>> windows_;
+    std::unique_ptr<Program> program_;
     QStringList messages_;
 };
 

@@ -18,7 +18,6 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vuvovo"));
-    QApplication::setOrganizationName(QStringLiteral("Vuvovo"));
 
     int rc = 0;
     {

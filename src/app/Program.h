@@ -1,0 +1,50 @@
+#pragma once
+// Start-up and shutdown: the calculator window with the state of the last run, and the
+// stack and settings written back so that nothing the user did is lost.
+#include "calc/FormRechner.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+namespace vuvovo {
+
+
+
+class Program : public QObject {
+    Q_OBJECT
+public:
+    Program();
+    ~Program() override;
+
+    // Creates the calculator with the stored state and shows it.
+    void start();
+    // Writes the stack file and the settings, closes the windows. Safe to call twice.
+    void shutdown();
+
+    FormRechner* calculator() const { return calculator_; }
+    bool tipsWanted() const { return tipps_ == QLatin1String("True"); }
+    void setTipps(const QString& value) { tipps_ = value; }
+
+    // Saves now what the coalescing timer would save (the driver and tests use it too).
+    void saveState();
+
+    // Routes SIGTERM and SIGINT to the normal shutdown.
+    static void handleTerminationSignals();
+
+signals:
+    void finished();
+
+private:
+    void scheduleSave();
+    void loadStack();
+
+    QPointer<FormRechner> calculator_;
+    QTimer saveTimer_;
+    QTimer tipsTimer_;
+    QString tipps_ = QStringLiteral("True");
+    bool running_ = false;
+};
+
+} // namespace vuvovo

@@ -1,0 +1,27 @@
+#pragma once
+// The stack file: 350 double-quoted records (levels 1 to 50, seven fields each), CR LF ends.
+// A double quote inside a field is written doubled, so every text comes back whole.
+#include "calc/Stack.h"
+
+#include <string>
+
+namespace vuvovo {
+
+std::string writeStackFile(const Stack& stack);
+
+struct StackFileContent {
+    int levelsRead = 0;   // complete levels taken from the file, from level 1 up
+    bool damaged = false; // fewer than 350 readable records
+};
+
+// Fills rows 1.. of `stack` with the complete levels the text holds; the other levels are
+// left as they are (the caller clears the stack first). Anything after the 350th record is
+// ignored.
+StackFileContent readStackFile(const std::string& content, Stack& stack);
+
+// One record: the field in quotes, inner quotes doubled.
+std::string quoteRecord(const std::string& field);
+// Reads one line as a quoted record; false when it is none.
+bool unquoteRecord(std::string line, std::string& field);
+
+} // namespace vuvovo

@@ -1,0 +1,212 @@
+#include "options/FormAbout.h"
+
+#include "skin/Button.h"
+#include "ui/Twips.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScreen>
+#include <QUrl>
+
+#ifndef VUVOVO_HOME_PAGE
+#define VUVOVO_HOME_PAGE "https://vuvovo.org"
+#endif
+
+namespace vuvovo {
+
+namespace {
+
+// Window and control places in twips.
+constexpr int kWidth = 3735, kHeight = 3015;
+constexpr int kBlue = 16711680, kWhite = 16777215, kBlack = 0;
+
+QPointer<FormAbout>& loadedWindow()
+{
+    static QPointer<FormAbout> w;
+    return w;
+}
+
+FormAbout::UrlOpener& urlOpener()
+{
+    static FormAbout::UrlOpener opener;
+    return opener;
+}
+
+QFont dialogFont(double points)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(points);
+    return f;
+}
+
+} // namespace
+
+QPixmap programPixmap(int size)
+{
+    // A small calculator: a blue case, a green display and three rows of keys, in the
+    // calculator's own first-start colours.
+    const qreal dpr = 2.0;
+    QPixmap pm(qRound(size * dpr), qRound(size * dpr));
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    const QRectF body(s * 0.16, s * 0.03, s * 0.68, s * 0.94);
+    QLinearGradient g(body.topLeft(), body.bottomRight());
+    g.setColorAt(0.0, QColor(52, 100, 168));
+    g.setColorAt(1.0, QColor(12, 30, 66));
+    p.setPen(QPen(QColor(8, 20, 46), s / 32.0));
+    p.setBrush(g);
+    p.drawRoundedRect(body, s * 0.08, s * 0.08);
+    const QRectF display(body.left() + s * 0.07, body.top() + s * 0.08, body.width() - s * 0.14,
+                         s * 0.22);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(128, 255, 128));
+    p.drawRoundedRect(display, s * 0.03, s * 0.03);
+    p.setBrush(QColor(255, 0, 0));
+    p.drawRect(QRectF(display.right() - s * 0.20, display.center().y() - s * 0.02, s * 0.14,
+                      s * 0.04));
+    const qreal key = (body.width() - s * 0.14 - 2 * s * 0.05) / 3;
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QRectF k(display.left() + col * (key + s * 0.05),
+                           display.bottom() + s * 0.08 + row * (key * 0.8 + s * 0.05), key,
+                           key * 0.8);
+            p.setBrush(row == 2 && col == 2 ? QColor(255, 128, 0) : QColor(214, 214, 214));
+            p.drawRoundedRect(k, s * 0.02, s * 0.02);
+        }
+    }
+    return pm;
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(programPixmap(size));
+    return icon;
+}
+
+FormAbout::FormAbout(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint) // no title bar, no taskbar entry
+{
+    setObjectName(QStringLiteral("FormAbout"));
+    setWindowIcon(programIcon());
+    setFixedSize(px(kWidth), px(kHeight));
+    setFont(dialogFont(8.25));
+    // Qt knows no caption colours; the inactive window colour is the nearest system colour,
+    // shared by the label and the picture.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Inactive, QPalette::Window));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Picture1"));
+    picture_->setGeometry(twipsRect(202, 480, 480, 480));
+    picture_->setPixmap(programPixmap(picture_->width()));
+
+    label_ = new QLabel(this);
+    label_->setObjectName(QStringLiteral("Label1"));
+    label_->setGeometry(twipsRect(840, 420, 2760, 660));
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label_->setWordWrap(true);
+
+    link_ = new Button(this);
+    link_->setObjectName(QStringLiteral("Command1"));
+    link_->setGeometry(twipsRect(487, 1267, 2760, 480));
+    QFont linkFont = dialogFont(8.25);
+    linkFont.setUnderline(true);
+    link_->setFont(linkFont);
+    link_->setForeColor(kBlue);
+    link_->setBtnHlColor(kWhite);
+    link_->setCaption(homePage());
+    link_->setToolTip(homePage());
+
+    ok_ = new Button(this);
+    ok_->setObjectName(QStringLiteral("Command2"));
+    ok_->setGeometry(twipsRect(1020, 2085, 1695, 480));
+    ok_->setFont(dialogFont(8.25));
+    ok_->setForeColor(kBlack);
+    ok_->setBtnHlColor(kWhite);
+    ok_->setCaption(QStringLiteral("OK"));
+
+    link_->setBtnRun(true);
+    ok_->setBtnRun(true);
+
+    // The address is opened only when the user asks; whether the browser came up is not
+    // checked.
+    connect(link_, &Button::clicked, this, [] {
+        const QUrl url(homePage());
+        if (urlOpener())
+            urlOpener()(url);
+        else
+            QDesktopServices::openUrl(url);
+    });
+    // "OK" only hides: the window stays loaded, shape and all, until exit.
+    connect(ok_, &Button::clicked, this, &QWidget::hide);
+
+    applyTexts();
+    applyRoundedShape();
+}
+
+FormAbout::~FormAbout() = default;
+
+FormAbout* FormAbout::showAbout(QWidget* owner)
+{
+    FormAbout* w = loadedWindow();
+    if (!w) {
+        w = new FormAbout(owner);
+        loadedWindow() = w;
+        const QRect area = owner ? owner->frameGeometry()
+                                 : (QGuiApplication::primaryScreen()
+                                        ? QGuiApplication::primaryScreen()->availableGeometry()
+                                        : QRect(0, 0, 800, 600));
+        w->move(area.center() - w->rect().center());
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+FormAbout* FormAbout::loaded() { return loadedWindow(); }
+
+void FormAbout::unloadAbout() { delete loadedWindow().data(); }
+
+QString FormAbout::homePage() { return QStringLiteral(VUVOVO_HOME_PAGE); }
+
+void FormAbout::setUrlOpener(UrlOpener opener) { urlOpener() = std::move(opener); }
+
+void FormAbout::changeEvent(QEvent* event)
+{
+    // The window stays loaded, so it follows a language switch.
+    if (event->type() == QEvent::LanguageChange) applyTexts();
+    QWidget::changeEvent(event);
+}
+
+void FormAbout::applyTexts()
+{
+    label_->setText(QStringLiteral("<b><span style=\"font-size:12pt\">Vuvovo</span></b><br>") +
+                    QCoreApplication::translate("FormAbout", "Scientific calculator").toHtmlEscaped());
+}
+
+void FormAbout::applyRoundedShape()
+{
+    // The offscreen platform has no window shapes; it would only warn.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    // The client area with corners rounded by a 15 by 15 pixel ellipse.
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), 7.5, 7.5);
+    setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+} // namespace vuvovo
