@@ -24,7 +24,7 @@ TEST(StackFile, WritesThreeHundredFiftyQuotedRecords)
     size_t lines = 0;
     for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
     EXPECT_EQ(lines, 350u);
-    EXPECT_EQ(text.substr(0, 24), "\"      \"\r\n\"12.\"\r\n\"\"\r\n\"\"");
+    EXPECT_EQ(text.substr(0, 23), "\"      \"\r\n\"12.\"\r\n\"\"\r\n\"\"");
     EXPECT_NE(text.find("\"say \"\"hi\"\"\"\r\n"), std::string::npos);
 }
 
