@@ -38,6 +38,8 @@ public:
     std::function<void()> showUnits;
     std::function<void()> showFormulaCollection;
     std::function<void()> showMatrix;
+    // Places the options window (and later the unit converter) beside the calculator.
+    std::function<void()> dockWindows;
     // Runs the normal shutdown (stack file, settings, windows) and ends the program.
     std::function<void()> exitProgram;
 

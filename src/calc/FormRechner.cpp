@@ -1,6 +1,7 @@
 #include "calc/FormRechner.h"
 
 #include "calc/KeyboardMap.h"
+#include "app/AppContext.h"
 #include "app/Settings.h"
 #include "calc/StateImage.h"
 #include "skin/Button.h"
@@ -330,6 +331,9 @@ void FormRechner::buildKeys()
         b->setBtnHlColor(kKeyHoverColour);
         b->setBtnHlFrameColor(kKeyHoverFrame);
         connect(b, &Button::clicked, this, [this, name] { runKey(name); });
+        connect(b, &Button::mouseDown, this, [this, b](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+            if (button == Qt::RightButton) showPopupMenu(b->mapToGlobal(QPoint(x, y)));
+        });
         keys_.insert(name, b);
     }
     for (Button* b : std::as_const(keys_)) b->setBtnRun(true);
@@ -348,8 +352,31 @@ void FormRechner::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void FormRechner::showPopupMenu(const QPoint& globalPos)
+{
+    if (AppContext::instance().showPopupMenu) AppContext::instance().showPopupMenu(globalPos);
+}
+
 void FormRechner::runKey(const QString& name)
 {
+    // Keys that open windows rather than compute.
+    auto& ctx = AppContext::instance();
+    auto open = [&](const std::function<void()>& hook) {
+        if (anyCursorModeToLeave()) syncFromModel();
+        if (hook) hook();
+    };
+    if (name == QLatin1String("CommandFormula")) return open(ctx.showHelp);
+    if (name == QLatin1String("CommandUnitsShow")) {
+        if (Button* b = keys_.value(name); b && !b->isEnabled()) return;
+        return open(ctx.showUnits);
+    }
+    if (name == QLatin1String("CommandPlot")) return open(ctx.showFormulaCollection);
+    if (name == QLatin1String("CommandMatrize")) return open(ctx.showMatrix);
+    if (name == QString::fromStdString(kOptionsTarget)) return open(ctx.showOptions);
+    if (name == QString::fromStdString(kPopupMenuTarget)) {
+        showPopupMenu(mapToGlobal(QPoint(width() / 3, height() / 3)));
+        return;
+    }
     // A key the layout disabled does nothing, from the keyboard either.
     if (Button* b = keys_.value(name); b && !b->isEnabled()) return;
     if (calc_.press(name.toStdString())) syncFromModel();
@@ -463,6 +490,10 @@ bool FormRechner::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
+    if (watched == image1_ && event->type() == QEvent::MouseButtonPress) {
+        showPopupMenu(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    }
     if (watched == image1_) {
         if (event->type() == QEvent::Enter) image1_->setPixmap(makeMenuPicture(true, image1_->size()));
         if (event->type() == QEvent::Leave) image1_->setPixmap(makeMenuPicture(false, image1_->size()));
@@ -483,6 +514,11 @@ void FormRechner::resetImages()
 
 void FormRechner::mousePressEvent(QMouseEvent* event)
 {
+    if (AppContext::instance().dockWindows) AppContext::instance().dockWindows();
+    if (event->button() == Qt::RightButton) {
+        showPopupMenu(event->globalPosition().toPoint());
+        return;
+    }
     if (event->button() != Qt::LeftButton) return;
     // The window manager moves the borderless window; where it cannot, we move it ourselves.
     if (windowHandle() && windowHandle()->startSystemMove()) return;
@@ -512,11 +548,21 @@ void FormRechner::applyRoundedShape()
     setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
+void FormRechner::setSkinPicture(const QPixmap& picture)
+{
+    skin_ = picture;
+    update();
+}
+
 void FormRechner::paintEvent(QPaintEvent*)
 {
-    // The face until a skin picture is chosen: a deep blue gradient with a lighter band
-    // behind the display.
     QPainter p(this);
+    if (!skin_.isNull()) {
+        p.drawPixmap(0, 0, skin_);
+        return;
+    }
+    // The face without a skin picture: a deep blue gradient with a lighter band behind
+    // the display.
     QLinearGradient g(0, 0, width() * 0.35, height());
     g.setColorAt(0.0, QColor(34, 74, 128));
     g.setColorAt(0.5, QColor(18, 42, 84));
@@ -529,6 +575,17 @@ void FormRechner::paintEvent(QPaintEvent*)
     p.setPen(QPen(QColor(160, 190, 235, 90), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7.5, 7.5);
+}
+
+} // namespace vuvovo
+
+namespace vuvovo {
+
+bool FormRechner::anyCursorModeToLeave()
+{
+    if (!calc_.selectMode() && !calc_.editMode()) return false;
+    calc_.LeaveCursorModes();
+    return true;
 }
 
 } // namespace vuvovo

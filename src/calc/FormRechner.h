@@ -4,6 +4,7 @@
 #include "calc/Calculator.h"
 
 #include <QHash>
+#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 
@@ -53,12 +54,19 @@ public:
     void applyButtonColor(int colour);
     void applyMouseOvrColor(int colour);
     void applyOvrFrameColor(int colour);
+    // The face's background picture (the skin); a null picture brings back the built-in face.
+    void setSkinPicture(const QPixmap& picture);
+    QPixmap skinPicture() const { return skin_; }
+
     // Window opacity 20..255 (clamped).
     void setCalcTransp(int value);
     int calcTransp() const { return calcTransp_; }
 
     // Re-applies the texts of the current language (the keys' tool tips).
     void ApplyLanguageTexts();
+
+    // The popup menu at a screen position (after its constants are refreshed).
+    void showPopupMenu(const QPoint& globalPos);
 
     // Runs the key with this control name, as its click does.
     void runKey(const QString& name);
@@ -87,6 +95,8 @@ private:
     void applyRoundedShape();
     void resetImages();
     static int classicKeyCode(const QKeyEvent* event);
+    // Leaves the selection and edit modes as every window key does; true when it did.
+    bool anyCursorModeToLeave();
 
     Calculator calc_;
     QPlainTextEdit* display_ = nullptr;
@@ -98,6 +108,7 @@ private:
     QHash<QString, Button*> keys_;
     bool throttled_ = false;
     int calcTransp_ = 255;
+    QPixmap skin_;
     bool dragging_ = false;
     QPoint dragOffset_;
 };
