@@ -6,6 +6,11 @@
 #include "app/Settings.h"
 #include "calc/FormRechner.h"
 #include "calc/StackFile.h"
+#include "collection/MDIFormMain.h"
+#include "options/FormAbout.h"
+#include "options/FormOptionen.h"
+#include "options/FormTipps.h"
+#include "ui/HelpWindow.h"
 #include "ui/MessageService.h"
 
 #include <QApplication>
@@ -75,8 +80,24 @@ void Program::start()
     auto* form = new FormRechner;
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     calculator_ = form;
-    AppContext::instance().setCalculator(form);
+    AppContext& ctx = AppContext::instance();
+    ctx.setCalculator(form);
     Calculator& calc = form->model();
+
+    // The options window stays loaded, hidden; it owns the popup menu.
+    options_ = new FormOptionen;
+    FormOptionen* options = options_;
+    ctx.showPopupMenu = [options](const QPoint& p) { options->showPopupMenu(p); };
+    ctx.showOptions = [options] { options->showOptions(); };
+    ctx.dockWindows = [options] { options->placeBesideCalculator(); };
+    ctx.exitProgram = [form] { form->close(); };
+    ctx.showHelp = [form] { HelpWindow::showHelp(form); };
+    ctx.showFormulaCollection = [] { showFormulaCollection(); };
+    ctx.showAbout = [options] { FormAbout::showAbout(options); };
+    ctx.showTips = [this] {
+        // The tips window's check box decides whether it shows at the next start.
+        connect(FormTipps::showTips(), &FormTipps::tippsChanged, this, &Program::setTipps);
+    };
 
     loadStack();
     calc.SaveLastStack();
@@ -105,12 +126,19 @@ void Program::start()
     setLanguage(lang == QLatin1String("Deu") ? lang : QStringLiteral("Eng"));
 
     const QString tri = AppSettings::value(QStringLiteral("TriMode"));
-    if (tri != QLatin1String("True") && tri != QLatin1String("False")) AppSettings::setValue(QStringLiteral("TriMode"), QStringLiteral("False"));
-    form->setHypLayout(tri == QLatin1String("True") && base == QLatin1String("DEC"));
+    if (tri == QLatin1String("True") && base == QLatin1String("DEC"))
+        options->hyperbolicLayout();
+    else if (base == QLatin1String("DEC"))
+        options->normalLayout();
+    else
+        AppSettings::setValue(QStringLiteral("TriMode"), QStringLiteral("False"));
 
     form->applyButtonColor(colourSetting(QStringLiteral("AktButtonColor")));
     form->applyMouseOvrColor(colourSetting(QStringLiteral("AktButtonMouseOVRColor")));
     form->applyOvrFrameColor(colourSetting(QStringLiteral("AktButtonOvrFrameColor")));
+
+    options->loadConstants();
+    options->syncFromCalculator();
 
     form->ApplyBaseLayout();
     calc.RefreshDisplay();
@@ -126,6 +154,8 @@ void Program::start()
         emit finished();
     });
     form->show();
+    if (!options->lastLoadProblem().isEmpty())
+        showMessage(form, options->lastLoadProblem(), QCoreApplication::translate("Program", "Calculator"), MessageIcon::Information);
     tipsTimer_.start();
 }
 
@@ -154,7 +184,19 @@ void Program::shutdown()
     running_ = false;
     tipsTimer_.stop();
     saveState();
-    AppContext::instance().setCalculator(nullptr);
+    AppContext& ctx = AppContext::instance();
+    ctx.setCalculator(nullptr);
+    ctx.showPopupMenu = nullptr;
+    ctx.showOptions = nullptr;
+    ctx.dockWindows = nullptr;
+    ctx.exitProgram = nullptr;
+    ctx.showHelp = nullptr;
+    ctx.showAbout = nullptr;
+    ctx.showTips = nullptr;
+    ctx.showFormulaCollection = nullptr;
+    closeFormulaCollection();
+    FormAbout::unloadAbout();
+    delete options_.data();
     if (calculator_) {
         calculator_->disconnect(this);
         calculator_->hide();

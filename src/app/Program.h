@@ -2,6 +2,7 @@
 // Start-up and shutdown: the calculator window with the state of the last run, and the
 // stack and settings written back so that nothing the user did is lost.
 #include "calc/FormRechner.h"
+#include "options/FormOptionen.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,6 +10,8 @@
 #include <QTimer>
 
 namespace vuvovo {
+
+
 
 
 
@@ -24,6 +27,7 @@ public:
     void shutdown();
 
     FormRechner* calculator() const { return calculator_; }
+    FormOptionen* options() const { return options_; }
     bool tipsWanted() const { return tipps_ == QLatin1String("True"); }
     void setTipps(const QString& value) { tipps_ = value; }
 
@@ -41,6 +45,7 @@ private:
     void loadStack();
 
     QPointer<FormRechner> calculator_;
+    QPointer<FormOptionen> options_;
     QTimer saveTimer_;
     QTimer tipsTimer_;
     QString tipps_ = QStringLiteral("True");

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
+#include <vector>
 
 namespace vuvovo {
 
@@ -96,9 +97,11 @@ double numberValue(const char* b, const char* e)
     return 0.0;
 }
 
-// Each expression is compiled twice, lazily the second time:
+// Each expression is compiled up to twice, because a callback per operation makes a plotter's
+// formula about half again slower than muparser's own inline arithmetic:
 // - a fast parser uses muparser's inline "+", "-" and "*", which do not check;
-// - a checked parser routes every operation through the checked helpers.
+// - a checked parser, built on the first need, routes every operation through the checked
+//   helpers.
 // A non-finite value made by an inline operation can't vanish: "+", "-" and "*" pass inf and
 // nan on, and every callback below refuses them as input. So when the fast parser returns a
 // finite value without throwing, the checked parser would have returned the same value; on
@@ -209,10 +212,10 @@ public:
     {
         AddValIdent(&readValue);
         Init();
-        // muparser's optimizer regroups inline arithmetic ("x+1+1" becomes x+2, "x*1e300*1e-300"
-        // no longer overflows), so the fast parser would part from the checked one. Callbacks
-        // are only ever folded when all their arguments are constants, which changes nothing.
-        if (!checkedArithmetic_) EnableOptimizer(false);
+        // No optimizer to begin with: the checked parser works strictly from left to right (so
+        // the first fault names the error, even in a constant part), and the fast parser gets
+        // it only when optimizerIsExact() allows.
+        EnableOptimizer(false);
         // The separator is never used (no function takes two arguments); keeping it apart from
         // any decimal point stops muparser's locale check from refusing every expression.
         SetArgSep(';');
@@ -262,6 +265,88 @@ private:
     const bool checkedArithmetic_;
 };
 
+// Whether muparser's optimizer keeps every value of this bytecode (compiled without it) exactly.
+// The optimizer folds constants and turns x*c, x+c, c-x, x+x, x-x and x*x into single tokens
+// (x*c+d at run time), which is exact; adding or subtracting a constant to x*c still is. Any
+// further merge regroups the arithmetic ("x+1+1" into x+2, "x*1e300*1e-300" into x*1, which
+// no longer overflows) and would part from the checked parser, so a bytecode where one could
+// happen keeps the optimizer off, and so does anything unfamiliar. The simulation follows
+// muparser's rules for which neighbouring tokens it merges.
+bool optimizerIsExact(const mu::ParserByteCode& code)
+{
+    enum class Kind {
+        Constant,
+        Variable,
+        Scaled, // x*c, x+x or x-x: one token without offset
+        Linear, // one token with an offset
+        Other,  // anything the optimizer leaves alone from here on
+    };
+    struct Item {
+        Kind kind;
+        const double* variable;
+    };
+    const std::size_t size = code.GetSize();
+    if (size == 0 || code.GetBase()[size - 1].Cmd != mu::cmEND) return false;
+    std::vector<Item> stack;
+    for (const mu::SToken* t = code.GetBase(); t->Cmd != mu::cmEND; ++t) {
+        switch (t->Cmd) {
+        case mu::cmVAL:
+            stack.push_back({Kind::Constant, nullptr});
+            break;
+        case mu::cmVAR:
+            stack.push_back({Kind::Variable, t->Val.ptr});
+            break;
+        case mu::cmADD:
+        case mu::cmSUB:
+        case mu::cmMUL: {
+            if (stack.size() < 2) return false;
+            const Item b = stack.back();
+            stack.pop_back();
+            const Item a = stack.back();
+            stack.pop_back();
+            const bool sum = t->Cmd != mu::cmMUL;
+            const auto merged = [](const Item& i) {
+                return i.kind == Kind::Scaled || i.kind == Kind::Linear;
+            };
+            const Item& var = a.kind == Kind::Constant ? b : a; // the non-constant side
+            Item result{Kind::Other, nullptr};
+            if (a.kind == Kind::Constant && b.kind == Kind::Constant) {
+                result = {Kind::Constant, nullptr};
+            } else if ((a.kind == Kind::Constant || b.kind == Kind::Constant) &&
+                       (var.kind == Kind::Variable || merged(var))) {
+                if (var.kind == Kind::Variable)
+                    result = {sum ? Kind::Linear : Kind::Scaled, var.variable};
+                else if (sum && var.kind == Kind::Scaled)
+                    result = {Kind::Linear, var.variable};
+                else
+                    return false;
+            } else if ((a.kind == Kind::Variable || merged(a)) &&
+                       (b.kind == Kind::Variable || merged(b)) && a.variable == b.variable) {
+                if (merged(a) || merged(b)) return false;
+                if (sum) result = {Kind::Scaled, a.variable}; // x*x becomes a power token
+            }
+            stack.push_back(result);
+            break;
+        }
+        case mu::cmFUNC: {
+            const int argc = t->Fun.argc;
+            if (argc < 1 || stack.size() < static_cast<std::size_t>(argc)) return false;
+            bool constant = true;
+            for (int i = 0; i < argc; ++i) {
+                constant = constant && stack.back().kind == Kind::Constant;
+                stack.pop_back();
+            }
+            // Callbacks of constants get folded, with the same callback.
+            stack.push_back({constant ? Kind::Constant : Kind::Other, nullptr});
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
 // The exact reciprocal of a power of two whose reciprocal is a normal number, written so that
 // readValue gets it back unchanged; empty for any other value.
 std::string exactReciprocal(double v)
@@ -299,7 +384,8 @@ std::string normalise(const std::string& text)
     const char* const end = p + text.size();
     bool expectOperand = true, afterPower = false, negative = false, divide = false;
     constexpr std::size_t kNone = std::string::npos;
-    std::size_t squareBase = kNone; // where the last operand starts if it is a variable not under "^"
+    // Where the last operand starts in out if it is a variable that is not itself an exponent.
+    std::size_t squareBase = kNone;
     int depth = 0;
     while (p != end) {
         const char c = *p;
@@ -345,7 +431,9 @@ std::string normalise(const std::string& text)
                 const char* e = numberEnd(p);
                 const char* next = e;
                 while (isBlank(*next)) ++next;
-                const std::string reciprocal = *next == '^' ? std::string() : exactReciprocal(numberValue(p, e));
+                // Not when "^" follows: that power binds first.
+                const std::string reciprocal =
+                    *next == '^' ? std::string() : exactReciprocal(numberValue(p, e));
                 if (!reciprocal.empty()) {
                     out += negative ? "*-" : "*";
                     out += reciprocal;
@@ -449,6 +537,7 @@ struct ScriptEngine::Impl {
         std::string normal; // the text as the parsers read it
         std::unique_ptr<EngineParser> fast;
         std::unique_ptr<EngineParser> safe; // built when the fast one first stumbles
+        bool tuned = false;                 // whether the optimizer question is settled
     };
     std::unordered_map<std::string, Compiled> compiled;
     // The last expression and the last variable used: a plotter's loop hits these every time.
@@ -486,7 +575,8 @@ struct ScriptEngine::Impl {
             std::string normal = normalise(text);
             auto fast = build(false, normal);
             if (compiled.size() >= kMaxCached) clearCompiled();
-            it = compiled.emplace(text, Compiled{std::move(normal), std::move(fast), nullptr}).first;
+            it = compiled.emplace(text, Compiled{std::move(normal), std::move(fast), nullptr})
+                     .first;
         }
         lastText = &it->first;
         lastCompiled = &it->second;
@@ -498,18 +588,29 @@ struct ScriptEngine::Impl {
         try {
             Compiled& c = lastCompiled && sameText(text, *lastText) ? *lastCompiled
                                                                    : compiledFor(text);
+            double value = 0.0;
+            bool finite = false;
             try {
-                const double value = c.fast->Eval();
-                if (std::isfinite(value)) return value;
+                value = c.fast->Eval();
+                finite = std::isfinite(value);
             } catch (const CalcError&) {
                 // The checked parser decides below, with the right error number.
             }
-            return recheck(c);
+            if (!c.tuned) tune(c);
+            return finite ? value : recheck(c);
         } catch (const mu::ParserError&) {
             // Syntax and unknown names surface on the first Eval, when muparser compiles.
             forget(text);
             syntaxError();
         }
+    }
+
+    // After the first run the fast parser's bytecode is there to look at; from the next run on
+    // it is compiled again with the optimizer if that changes no value.
+    static void tune(Compiled& c)
+    {
+        c.tuned = true;
+        if (optimizerIsExact(c.fast->GetByteCode())) c.fast->EnableOptimizer(true);
     }
 
     double recheck(Compiled& c)

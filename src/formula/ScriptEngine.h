@@ -3,7 +3,8 @@
 // One instance per owning window; a variable keeps its value until the instance dies.
 //
 // Language (names and functions are matched without regard to case):
-//   numbers     1  1.5  .5  1.  1.5E+3  2e-2   (always a point, whatever the locale)
+//   numbers     1  1.5  .5  1.  1.5E+3  2e-2   (always a point, whatever the locale;
+//               below the smallest denormal reads as 0)
 //   operators   + - * /  ^ (power)  unary - and +  ( )
 //               ^ binds tighter than * and /, which bind tighter than + and -.
 //               ^ groups from the left: 2^3^2 = 64.

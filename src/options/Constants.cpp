@@ -14,22 +14,22 @@ namespace vuvovo {
 // ---------------------------------------------------------------------------------------
 // Table
 
-std::string& ConstantsTable::at(int column, int row)
-{
+std::string& ConstantsTable::at(int column, int row) {
     if (column < kNameColumn || column > kValueColumn || row < 1 || row > kRows)
-        throw std::out_of_range("constants cell " + std::to_string(column) + "," + std::to_string(row));
+        throw std::out_of_range("constants cell " + std::to_string(column) + "," +
+                                std::to_string(row));
     return cells_[static_cast<size_t>(column - 1)][static_cast<size_t>(row - 1)];
 }
 
-const std::string& ConstantsTable::cell(int column, int row) const
-{
+const std::string& ConstantsTable::cell(int column, int row) const {
     return const_cast<ConstantsTable*>(this)->at(column, row);
 }
 
-void ConstantsTable::setCell(int column, int row, std::string text) { at(column, row) = std::move(text); }
+void ConstantsTable::setCell(int column, int row, std::string text) {
+    at(column, row) = std::move(text);
+}
 
-bool ConstantsTable::anyInMenu() const
-{
+bool ConstantsTable::anyInMenu() const {
     for (int row = 1; row <= kRows; ++row)
         if (inMenu(row)) return true;
     return false;
@@ -40,8 +40,7 @@ bool ConstantsTable::anyInMenu() const
 
 namespace {
 
-bool validUtf8(std::string_view s)
-{
+bool validUtf8(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
         const auto c = static_cast<unsigned char>(s[i]);
@@ -71,8 +70,7 @@ bool validUtf8(std::string_view s)
     return true;
 }
 
-void appendUtf8(std::string& out, unsigned cp)
-{
+void appendUtf8(std::string& out, unsigned cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -86,8 +84,7 @@ void appendUtf8(std::string& out, unsigned cp)
 }
 
 // Files of the older writer are in the Windows code page; German names carry ä, ö, ü, ß.
-std::string fromWindows1252(std::string_view s)
-{
+std::string fromWindows1252(std::string_view s) {
     static constexpr unsigned k80to9F[32] = {
         0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
         0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
@@ -100,18 +97,21 @@ std::string fromWindows1252(std::string_view s)
     return out;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // One line holds one field: a quote, the text with inner quotes doubled, a quote. A line of
 // any other form is damaged; its best reading is still taken.
-std::string readField(std::string_view line, bool& wellFormed)
-{
+std::string readField(std::string_view line, bool& wellFormed) {
     size_t i = 0;
-    while (i < line.size() && isBlank(line[i])) ++i;
+    while (i < line.size() && isBlank(line[i]))
+        ++i;
     if (i == line.size() || line[i] != '"') {
         wellFormed = false;
         size_t end = line.size();
-        while (end > i && isBlank(line[end - 1])) --end;
+        while (end > i && isBlank(line[end - 1]))
+            --end;
         return std::string(line.substr(i, end - i));
     }
     std::string text;
@@ -135,15 +135,15 @@ std::string readField(std::string_view line, bool& wellFormed)
 
 } // namespace
 
-ConstantsRead parseConstants(std::string_view bytes)
-{
+ConstantsRead parseConstants(std::string_view bytes) {
     ConstantsRead r;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     size_t pos = 0;
     int line = 0;
     while (r.fields < ConstantsRead::kFields && pos < bytes.size()) {
         const size_t end = bytes.find('\n', pos);
-        std::string_view l = bytes.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        std::string_view l =
+            bytes.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         pos = end == std::string_view::npos ? bytes.size() : end + 1;
         if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
         ++line;
@@ -151,7 +151,8 @@ ConstantsRead parseConstants(std::string_view bytes)
         bool wellFormed = false;
         std::string text = readField(l, wellFormed);
         if (!validUtf8(text)) text = fromWindows1252(text);
-        const int column = r.fields < ConstantsTable::kRows ? ConstantsTable::kNameColumn : ConstantsTable::kValueColumn;
+        const int column = r.fields < ConstantsTable::kRows ? ConstantsTable::kNameColumn
+                                                            : ConstantsTable::kValueColumn;
         r.table.setCell(column, r.fields % ConstantsTable::kRows + 1, std::move(text));
         ++r.fields;
         if (!wellFormed && r.firstDamagedLine == 0) r.firstDamagedLine = line;
@@ -159,10 +160,10 @@ ConstantsRead parseConstants(std::string_view bytes)
     return r;
 }
 
-std::string formatConstants(const ConstantsTable& table)
-{
+std::string formatConstants(const ConstantsTable& table) {
     std::string out;
-    for (int column = ConstantsTable::kNameColumn; column <= ConstantsTable::kValueColumn; ++column) {
+    for (int column = ConstantsTable::kNameColumn; column <= ConstantsTable::kValueColumn;
+         ++column) {
         for (int row = 1; row <= ConstantsTable::kRows; ++row) {
             out += '"';
             for (char c : table.cell(column, row)) {
@@ -179,8 +180,7 @@ std::string formatConstants(const ConstantsTable& table)
     return out;
 }
 
-ConstantsRead readConstantsFile(const std::string& path)
-{
+ConstantsRead readConstantsFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         ConstantsRead r;
@@ -194,14 +194,15 @@ ConstantsRead readConstantsFile(const std::string& path)
 // ---------------------------------------------------------------------------------------
 // Push
 
-PushOutcome pushConstant(Calculator& calc, ScriptEngine& engine, const std::string& value)
-{
+PushOutcome pushConstant(Calculator& calc, ScriptEngine& engine, const std::string& value) {
     // An open entry is neither completed nor disturbed (PushText would complete it).
     if (calc.stack().entryOpen()) return PushOutcome::EntryOpen;
 
     size_t first = 0, last = value.size();
-    while (first < last && isBlank(value[first])) ++first;
-    while (last > first && isBlank(value[last - 1])) --last;
+    while (first < last && isBlank(value[first]))
+        ++first;
+    while (last > first && isBlank(value[last - 1]))
+        --last;
 
     std::string text;
     try {

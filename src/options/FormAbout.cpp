@@ -27,20 +27,17 @@ namespace {
 constexpr int kWidth = 3735, kHeight = 3015;
 constexpr int kBlue = 16711680, kWhite = 16777215, kBlack = 0;
 
-QPointer<FormAbout>& loadedWindow()
-{
+QPointer<FormAbout>& loadedWindow() {
     static QPointer<FormAbout> w;
     return w;
 }
 
-FormAbout::UrlOpener& urlOpener()
-{
+FormAbout::UrlOpener& urlOpener() {
     static FormAbout::UrlOpener opener;
     return opener;
 }
 
-QFont dialogFont(double points)
-{
+QFont dialogFont(double points) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(points);
     return f;
@@ -48,8 +45,7 @@ QFont dialogFont(double points)
 
 } // namespace
 
-QPixmap programPixmap(int size)
-{
+QPixmap programPixmap(int size) {
     // A small calculator: a blue case, a green display and three rows of keys, in the
     // calculator's own first-start colours.
     const qreal dpr = 2.0;
@@ -72,8 +68,8 @@ QPixmap programPixmap(int size)
     p.setBrush(QColor(128, 255, 128));
     p.drawRoundedRect(display, s * 0.03, s * 0.03);
     p.setBrush(QColor(255, 0, 0));
-    p.drawRect(QRectF(display.right() - s * 0.20, display.center().y() - s * 0.02, s * 0.14,
-                      s * 0.04));
+    p.drawRect(
+        QRectF(display.right() - s * 0.20, display.center().y() - s * 0.02, s * 0.14, s * 0.04));
     const qreal key = (body.width() - s * 0.14 - 2 * s * 0.05) / 3;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
@@ -87,8 +83,7 @@ QPixmap programPixmap(int size)
     return pm;
 }
 
-QIcon programIcon()
-{
+QIcon programIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64})
         icon.addPixmap(programPixmap(size));
@@ -160,47 +155,56 @@ FormAbout::FormAbout(QWidget* owner)
 
 FormAbout::~FormAbout() = default;
 
-FormAbout* FormAbout::showAbout(QWidget* owner)
-{
+FormAbout* FormAbout::showAbout(QWidget* owner) {
     FormAbout* w = loadedWindow();
-    if (!w) {
+    const bool load = !w;
+    if (load) {
         w = new FormAbout(owner);
         loadedWindow() = w;
-        const QRect area = owner ? owner->frameGeometry()
-                                 : (QGuiApplication::primaryScreen()
-                                        ? QGuiApplication::primaryScreen()->availableGeometry()
-                                        : QRect(0, 0, 800, 600));
-        w->move(area.center() - w->rect().center());
     }
     w->show();
+    if (load) {
+        // Centred on its owner (on the screen without one) when it loads; later showings keep
+        // the place.
+        QRect frame = w->frameGeometry();
+        frame.moveCenter(owner ? owner->frameGeometry().center()
+                               : w->screen()->availableGeometry().center());
+        w->move(frame.topLeft());
+    }
     w->raise();
     w->activateWindow();
     return w;
 }
 
-FormAbout* FormAbout::loaded() { return loadedWindow(); }
+FormAbout* FormAbout::loaded() {
+    return loadedWindow();
+}
 
-void FormAbout::unloadAbout() { delete loadedWindow().data(); }
+void FormAbout::unloadAbout() {
+    delete loadedWindow().data();
+}
 
-QString FormAbout::homePage() { return QStringLiteral(VUVOVO_HOME_PAGE); }
+QString FormAbout::homePage() {
+    return QStringLiteral(VUVOVO_HOME_PAGE);
+}
 
-void FormAbout::setUrlOpener(UrlOpener opener) { urlOpener() = std::move(opener); }
+void FormAbout::setUrlOpener(UrlOpener opener) {
+    urlOpener() = std::move(opener);
+}
 
-void FormAbout::changeEvent(QEvent* event)
-{
+void FormAbout::changeEvent(QEvent* event) {
     // The window stays loaded, so it follows a language switch.
     if (event->type() == QEvent::LanguageChange) applyTexts();
     QWidget::changeEvent(event);
 }
 
-void FormAbout::applyTexts()
-{
-    label_->setText(QStringLiteral("<b><span style=\"font-size:12pt\">Vuvovo</span></b><br>") +
-                    QCoreApplication::translate("FormAbout", "Scientific calculator").toHtmlEscaped());
+void FormAbout::applyTexts() {
+    label_->setText(
+        QStringLiteral("<b><span style=\"font-size:12pt\">Vuvovo</span></b><br>") +
+        QCoreApplication::translate("FormAbout", "Scientific calculator").toHtmlEscaped());
 }
 
-void FormAbout::applyRoundedShape()
-{
+void FormAbout::applyRoundedShape() {
     // The offscreen platform has no window shapes; it would only warn.
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
     // The client area with corners rounded by a 15 by 15 pixel ellipse.

@@ -1,5 +1,7 @@
 #include "options/FormOptionen.h"
 
+#include "collection/MDIFormMain.h"
+
 #include "app/AppContext.h"
 #include "app/DataFolder.h"
 #include "app/Language.h"
@@ -42,47 +44,41 @@ constexpr int kRowNumberWidth = 800, kColumnWidth = 1250, kGridRowHeight = 255;
 
 const QString kConstantsFile = QStringLiteral("Constant.dat");
 
-QFont uiFont()
-{
+QFont uiFont() {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(8.25);
     return f;
 }
 
 // Menu texts are shown as they are; a lone '&' would otherwise mark a mnemonic.
-QString menuText(const QString& text)
-{
+QString menuText(const QString& text) {
     QString t = text;
     return t.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-template <class W>
-W* named(W* widget, const char* name)
-{
+template <class W> W* named(W* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
 
-void callHook(std::function<void()> AppContext::*hook)
-{
+void callHook(std::function<void()> AppContext::*hook) {
     const auto& f = AppContext::instance().*hook;
     if (f) f();
 }
 
-void paintSample(QLabel* label, int colour)
-{
+void paintSample(QLabel* label, int colour) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, colourFromNumber(colour));
     label->setPalette(pal);
 }
 
-int sampleColour(const QLabel* label) { return numberFromColour(label->palette().color(QPalette::Window)); }
+int sampleColour(const QLabel* label) {
+    return numberFromColour(label->palette().color(QPalette::Window));
+}
 
 } // namespace
 
-FormOptionen::FormOptionen(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
-{
+FormOptionen::FormOptionen(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("FormOptionen"));
     setFont(uiFont());
     setFixedSize(px(kWidth), px(kHeight));
@@ -94,6 +90,12 @@ FormOptionen::FormOptionen(QWidget* parent)
 
     tabs_ = named(new QTabWidget(this), "SSTab1");
     tabs_->setGeometry(twipsRect(kTabLeft, kTabTop, kTabWidth, kTabHeight));
+    // The window is blue with white text; the tab control keeps the usual dark-on-light look.
+    QPalette usual = QApplication::palette(tabs_);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (auto role : {QPalette::Window, QPalette::WindowText})
+            usual.setBrush(group, role, usual.brush(group, role)); // marks the roles as set here
+    tabs_->setPalette(usual);
     for (int i = 0; i < 3; ++i) {
         auto* page = new QWidget;
         page->setObjectName(QStringLiteral("SSTab1(%1)").arg(i));
@@ -116,13 +118,14 @@ FormOptionen::FormOptionen(QWidget* parent)
 
 FormOptionen::~FormOptionen() = default;
 
-FormRechner* FormOptionen::calculator() { return AppContext::instance().calculatorWindow(); }
+FormRechner* FormOptionen::calculator() {
+    return AppContext::instance().calculatorWindow();
+}
 
 // ---------------------------------------------------------------------------------------
 // Building
 
-void FormOptionen::buildSettingsTab(QWidget* page)
-{
+void FormOptionen::buildSettingsTab(QWidget* page) {
     auto frame = [page](const char* name, int left, int top, int width, int height) {
         auto* box = named(new QGroupBox(page), name);
         box->setGeometry(twipsRect(left, top, width, height));
@@ -183,12 +186,13 @@ void FormOptionen::buildSettingsTab(QWidget* page)
         connect(b, &QRadioButton::clicked, this, [this, name] { onBase(name); });
     }
     connect(checkHyp_, &QCheckBox::clicked, this, [this](bool checked) { onHypClicked(checked); });
-    connect(optionEng_, &QRadioButton::clicked, this, [this] { onLanguage(QStringLiteral("Eng")); });
-    connect(optionDeu_, &QRadioButton::clicked, this, [this] { onLanguage(QStringLiteral("Deu")); });
+    connect(optionEng_, &QRadioButton::clicked, this,
+            [this] { onLanguage(QStringLiteral("Eng")); });
+    connect(optionDeu_, &QRadioButton::clicked, this,
+            [this] { onLanguage(QStringLiteral("Deu")); });
 }
 
-void FormOptionen::buildConstantsTab(QWidget* page)
-{
+void FormOptionen::buildConstantsTab(QWidget* page) {
     fg2_ = named(new QTableWidget(ConstantsTable::kRows, 2, page), "Fg2");
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(px(120), px(120), px(120), px(120));
@@ -196,7 +200,8 @@ void FormOptionen::buildConstantsTab(QWidget* page)
 
     // The fixed row 0 and column 0 of the grid are its two headers.
     QStringList numbers;
-    for (int r = 1; r <= ConstantsTable::kRows; ++r) numbers << QStringLiteral(" %1").arg(r);
+    for (int r = 1; r <= ConstantsTable::kRows; ++r)
+        numbers << QStringLiteral(" %1").arg(r);
     fg2_->setVerticalHeaderLabels(numbers);
     fg2_->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     fg2_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -204,18 +209,18 @@ void FormOptionen::buildConstantsTab(QWidget* page)
     fg2_->verticalHeader()->setDefaultSectionSize(px(kGridRowHeight));
     fg2_->verticalHeader()->setFixedWidth(px(kRowNumberWidth / 2));
     fg2_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (int c = 0; c < 2; ++c) fg2_->setColumnWidth(c, px(kColumnWidth * 3 / 2));
+    for (int c = 0; c < 2; ++c)
+        fg2_->setColumnWidth(c, px(kColumnWidth * 3 / 2));
     fg2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fg2_->setSelectionMode(QAbstractItemView::SingleSelection);
-    fg2_->setPalette(QApplication::palette(fg2_)); // white cells, not the window's blue
     for (int r = 0; r < ConstantsTable::kRows; ++r)
-        for (int c = 0; c < 2; ++c) fg2_->setItem(r, c, new QTableWidgetItem);
+        for (int c = 0; c < 2; ++c)
+            fg2_->setItem(r, c, new QTableWidgetItem);
 
     editor_ = new GridCellEditor(fg2_, QStringLiteral("txtEdit"));
 }
 
-void FormOptionen::buildLookTab(QWidget* page)
-{
+void FormOptionen::buildLookTab(QWidget* page) {
     auto button = [page](const char* name, const QString& text, int left, int top, int width) {
         auto* b = named(new QPushButton(text, page), name);
         b->setGeometry(twipsRect(left, top, width, 375));
@@ -241,9 +246,11 @@ void FormOptionen::buildLookTab(QWidget* page)
     slider_->setValue(255);
     slider_->setToolTip(QStringLiteral("Calculator Transparncy"));
 
-    ovrFrameCol_ = button("CommandMausOvrFrameCol", QStringLiteral("Mouse Ovr Frame Col"), 120, top1, keyWidth);
+    ovrFrameCol_ = button("CommandMausOvrFrameCol", QStringLiteral("Mouse Ovr Frame Col"), 120,
+                          top1, keyWidth);
     labelFarbe1_ = sample("LabelFarbe1", top1);
-    mouseOvr_ = button("CommandMouseOVR", QStringLiteral("Mouse Ovr Col"), 120, top1 + step, keyWidth);
+    mouseOvr_ =
+        button("CommandMouseOVR", QStringLiteral("Mouse Ovr Col"), 120, top1 + step, keyWidth);
     labelFarbe2_ = sample("LabelFarbe2", top1 + step);
     buttonColor_ = button("ButtonColor", QString(), 120, top1 + 2 * step, keyWidth);
     labelFarbe3_ = sample("LabelFarbe3", top1 + 2 * step);
@@ -252,19 +259,21 @@ void FormOptionen::buildLookTab(QWidget* page)
 
     // The skin designer has no entry of its own yet; both buttons open the skin chooser.
     connect(command3_, &QPushButton::clicked, this, [] { callHook(&AppContext::showSkinChooser); });
-    connect(commandSkin_, &QPushButton::clicked, this, [] { callHook(&AppContext::showSkinChooser); });
+    connect(commandSkin_, &QPushButton::clicked, this,
+            [] { callHook(&AppContext::showSkinChooser); });
     connect(slider_, &QSlider::valueChanged, this, [](int value) {
         if (FormRechner* c = calculator()) c->setCalcTransp(value);
     });
-    connect(ovrFrameCol_, &QPushButton::clicked, this, [this] { chooseKeyColour(KeyColour::HoverFrame); });
+    connect(ovrFrameCol_, &QPushButton::clicked, this,
+            [this] { chooseKeyColour(KeyColour::HoverFrame); });
     connect(mouseOvr_, &QPushButton::clicked, this, [this] { chooseKeyColour(KeyColour::Hover); });
-    connect(buttonColor_, &QPushButton::clicked, this, [this] { chooseKeyColour(KeyColour::Face); });
+    connect(buttonColor_, &QPushButton::clicked, this,
+            [this] { chooseKeyColour(KeyColour::Face); });
     connect(hintergrund_, &QPushButton::clicked, this, [this] { chooseDisplayColour(true); });
     connect(schriftFarbe_, &QPushButton::clicked, this, [this] { chooseDisplayColour(false); });
 }
 
-void FormOptionen::buildPopupMenu()
-{
+void FormOptionen::buildPopupMenu() {
     popup_ = named(new QMenu(this), "mnuPopUp1");
     popup_->setTitle(QStringLiteral("PopUp1"));
     auto submenu = [](QMenu* parent, const char* name) {
@@ -290,9 +299,11 @@ void FormOptionen::buildPopupMenu()
 
     mnuEinstellungen_ = submenu(popup_, "mnuEinstellungen");
     mnuOptionen_ = entry(mnuEinstellungen_, "mnuOptionen", [this] { showOptions(); });
-    mnuSkins_ = entry(mnuEinstellungen_, "mnuSkins", [] { callHook(&AppContext::showSkinChooser); });
+    mnuSkins_ =
+        entry(mnuEinstellungen_, "mnuSkins", [] { callHook(&AppContext::showSkinChooser); });
 
-    mnuFormelnFunktionen_ = entry(popup_, "mnuFormelnFunktionen", [] { callHook(&AppContext::showFormulaCollection); });
+    mnuFormelnFunktionen_ =
+        entry(popup_, "mnuFormelnFunktionen", [] { callHook(&AppContext::showFormulaCollection); });
     mnuMatrizen_ = entry(popup_, "mnuMatrizen", [] { callHook(&AppContext::showMatrix); });
 
     mnuFragezeichen_ = submenu(popup_, "mnuFragezeichen");
@@ -300,8 +311,7 @@ void FormOptionen::buildPopupMenu()
     mnuAbout_ = entry(mnuFragezeichen_, "mnuAbout", [] { callHook(&AppContext::showAbout); });
 }
 
-void FormOptionen::applyRoundedShape()
-{
+void FormOptionen::applyRoundedShape() {
     // The offscreen platform has no window shapes; it would only warn. Without border and
     // title bar the client area is the whole window.
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
@@ -310,11 +320,10 @@ void FormOptionen::applyRoundedShape()
     setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
-void FormOptionen::retranslate()
-{
+void FormOptionen::retranslate() {
     setWindowTitle(tr("Options"));
     tabs_->setTabText(0, tr("Settings"));
-    tabs_->setTabText(1, tr("Constants"));
+    tabs_->setTabText(1, tr("Constants", "tab"));
     tabs_->setTabText(2, tr("Look"));
     optionAlg_->setText(tr("Algebraic"));
     buttonColor_->setText(tr("Button Color"));
@@ -325,7 +334,7 @@ void FormOptionen::retranslate()
 
     mnuFile_->setTitle(QStringLiteral("File"));
     mnuExit_->setText(menuText(tr("Exit")));
-    mnuKonstante_->setTitle(menuText(tr("Constants")));
+    mnuKonstante_->setTitle(menuText(tr("Constants", "menu")));
     mnuEinstellungen_->setTitle(menuText(tr("Settings")));
     mnuOptionen_->setText(menuText(tr("Options")));
     mnuSkins_->setText(QStringLiteral("Skins"));
@@ -342,30 +351,26 @@ void FormOptionen::retranslate()
 // ---------------------------------------------------------------------------------------
 // Showing and placing
 
-void FormOptionen::showOptions()
-{
+void FormOptionen::showOptions() {
     show();
     placeBesideCalculator();
     raise();
     activateWindow();
 }
 
-void FormOptionen::placeBesideCalculator()
-{
+void FormOptionen::placeBesideCalculator() {
     FormRechner* c = calculator();
     if (!c) return;
     const QRect calc = c->frameGeometry();
     move(calc.left() - frameGeometry().width() + px(30), calc.top() - px(20));
 }
 
-void FormOptionen::showEvent(QShowEvent* event)
-{
+void FormOptionen::showEvent(QShowEvent* event) {
     placeBesideCalculator();
     QWidget::showEvent(event);
 }
 
-bool FormOptionen::event(QEvent* event)
-{
+bool FormOptionen::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         placeBesideCalculator();
         refreshLook();
@@ -373,14 +378,12 @@ bool FormOptionen::event(QEvent* event)
     return QWidget::event(event);
 }
 
-void FormOptionen::changeEvent(QEvent* event)
-{
+void FormOptionen::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);
 }
 
-void FormOptionen::refreshLook()
-{
+void FormOptionen::refreshLook() {
     FormRechner* c = calculator();
     if (!c) return;
     if (const Button* key = c->key(QStringLiteral("CommandEnter"))) {
@@ -392,8 +395,7 @@ void FormOptionen::refreshLook()
     slider_->setValue(c->calcTransp());
 }
 
-void FormOptionen::syncFromCalculator()
-{
+void FormOptionen::syncFromCalculator() {
     (languageMode() == QLatin1String("Deu") ? optionDeu_ : optionEng_)->setChecked(true);
     FormRechner* c = calculator();
     if (!c) return;
@@ -410,15 +412,15 @@ void FormOptionen::syncFromCalculator()
     const bool dec = m.zBasis() == "DEC", hyp = m.hypLayout();
     checkHyp_->setChecked(hyp);
     checkHyp_->setEnabled(dec);
-    for (QRadioButton* b : {optionHex_, optionOct_, optionBin_}) b->setEnabled(!hyp);
+    for (QRadioButton* b : {optionHex_, optionOct_, optionBin_})
+        b->setEnabled(!hyp);
     refreshLook();
 }
 
 // ---------------------------------------------------------------------------------------
 // Modes
 
-void FormOptionen::onBase(const QString& base)
-{
+void FormOptionen::onBase(const QString& base) {
     FormRechner* c = calculator();
     if (c && !c->selectBase(base)) {
         // Refused while the hyperbolic layout is on: show what holds.
@@ -429,8 +431,7 @@ void FormOptionen::onBase(const QString& base)
     AppSettings::setValue(QStringLiteral("ZBasis"), base);
 }
 
-void FormOptionen::onHypClicked(bool checked)
-{
+void FormOptionen::onHypClicked(bool checked) {
     if (checked) {
         hyperbolicLayout();
         return;
@@ -439,16 +440,15 @@ void FormOptionen::onHypClicked(bool checked)
     if (!c || c->model().zBasis() == "DEC") normalLayout();
 }
 
-void FormOptionen::normalLayout()
-{
+void FormOptionen::normalLayout() {
     checkHyp_->setChecked(false);
     AppSettings::setValue(QStringLiteral("TriMode"), QStringLiteral("False"));
     if (FormRechner* c = calculator()) c->setHypLayout(false);
-    for (QRadioButton* b : {optionBin_, optionHex_, optionOct_}) b->setEnabled(true);
+    for (QRadioButton* b : {optionBin_, optionHex_, optionOct_})
+        b->setEnabled(true);
 }
 
-void FormOptionen::hyperbolicLayout()
-{
+void FormOptionen::hyperbolicLayout() {
     FormRechner* c = calculator();
     if (c && !c->setHypLayout(true)) {
         // The layout exists only in decimal.
@@ -457,18 +457,19 @@ void FormOptionen::hyperbolicLayout()
     }
     checkHyp_->setChecked(true);
     AppSettings::setValue(QStringLiteral("TriMode"), QStringLiteral("True"));
-    for (QRadioButton* b : {optionBin_, optionHex_, optionOct_}) b->setEnabled(false);
+    for (QRadioButton* b : {optionBin_, optionHex_, optionOct_})
+        b->setEnabled(false);
 }
 
-void FormOptionen::onLanguage(const QString& mode)
-{
+void FormOptionen::onLanguage(const QString& mode) {
     // Chosen again, the language still re-applies every text and is saved.
     setLanguage(mode);
     AppSettings::setValue(QStringLiteral("LangMode"), mode);
+    // The collection's tree is built in one language; it is built anew at the next opening.
+    closeFormulaCollection();
 }
 
-void FormOptionen::chooseDisplayColour(bool back)
-{
+void FormOptionen::chooseDisplayColour(bool back) {
     FormRechner* c = calculator();
     const int current = c ? (back ? c->displayBackColor() : c->displayForeColor()) : 0;
     const std::optional<QColor> chosen = chooseColour(this, colourFromNumber(current));
@@ -480,12 +481,14 @@ void FormOptionen::chooseDisplayColour(bool back)
         else
             c->setDisplayColours(c->displayBackColor(), colour);
     }
-    AppSettings::setValue(back ? QStringLiteral("BackColor") : QStringLiteral("ForeColor"), QString::number(colour));
+    AppSettings::setValue(back ? QStringLiteral("BackColor") : QStringLiteral("ForeColor"),
+                          QString::number(colour));
 }
 
-void FormOptionen::chooseKeyColour(KeyColour which)
-{
-    QLabel* label = which == KeyColour::Face ? labelFarbe3_ : which == KeyColour::Hover ? labelFarbe2_ : labelFarbe1_;
+void FormOptionen::chooseKeyColour(KeyColour which) {
+    QLabel* label = which == KeyColour::Face    ? labelFarbe3_
+                    : which == KeyColour::Hover ? labelFarbe2_
+                                                : labelFarbe1_;
     const std::optional<QColor> chosen = chooseColour(this, colourFromNumber(sampleColour(label)));
     if (!chosen) return;
     const int colour = numberFromColour(*chosen);
@@ -493,25 +496,30 @@ void FormOptionen::chooseKeyColour(KeyColour which)
     FormRechner* c = calculator();
     if (!c) return;
     switch (which) {
-    case KeyColour::Face: c->applyButtonColor(colour); break;
-    case KeyColour::Hover: c->applyMouseOvrColor(colour); break;
-    case KeyColour::HoverFrame: c->applyOvrFrameColor(colour); break;
+    case KeyColour::Face:
+        c->applyButtonColor(colour);
+        break;
+    case KeyColour::Hover:
+        c->applyMouseOvrColor(colour);
+        break;
+    case KeyColour::HoverFrame:
+        c->applyOvrFrameColor(colour);
+        break;
     }
 }
 
 // ---------------------------------------------------------------------------------------
 // Constants
 
-void FormOptionen::fillGridFromTable()
-{
+void FormOptionen::fillGridFromTable() {
     editor_->cancel();
     for (int row = 1; row <= ConstantsTable::kRows; ++row)
         for (int column = 1; column <= 2; ++column)
-            fg2_->item(row - 1, column - 1)->setText(QString::fromStdString(constants_.cell(column, row)));
+            fg2_->item(row - 1, column - 1)
+                ->setText(QString::fromStdString(constants_.cell(column, row)));
 }
 
-void FormOptionen::loadConstants()
-{
+void FormOptionen::loadConstants() {
     const QString path = dataFile(kConstantsFile);
     const ConstantsRead read = readConstantsFile(QFile::encodeName(path).toStdString());
     constants_ = read.table;
@@ -519,22 +527,24 @@ void FormOptionen::loadConstants()
 
     QStringList problems;
     if (read.missing) {
-        problems << tr("The constants file %1 could not be read. The constants are empty.").arg(path);
+        problems
+            << tr("The constants file %1 could not be read. The constants are empty.").arg(path);
     } else {
         if (read.fields < ConstantsRead::kFields)
-            problems << tr("The constants file %1 ends after %2 of its 80 lines. The remaining constants are empty.")
+            problems << tr("The constants file %1 ends after %2 of its 80 lines. The remaining "
+                           "constants are empty.")
                             .arg(path)
                             .arg(read.fields);
         if (read.firstDamagedLine > 0)
-            problems << tr("Line %1 of the constants file %2 is damaged. Its text may be incomplete.")
-                            .arg(read.firstDamagedLine)
-                            .arg(path);
+            problems
+                << tr("Line %1 of the constants file %2 is damaged. Its text may be incomplete.")
+                       .arg(read.firstDamagedLine)
+                       .arg(path);
     }
     loadProblem_ = problems.join(QLatin1Char('\n'));
 }
 
-bool FormOptionen::saveConstants()
-{
+bool FormOptionen::saveConstants() {
     // An edit still open in the grid is part of what the user leaves with.
     editor_->commit();
     for (int column = 1; column <= 2; ++column)
@@ -543,16 +553,15 @@ bool FormOptionen::saveConstants()
 
     const QString path = dataFolder() + QLatin1Char('/') + kConstantsFile;
     if (!writeFileAtomically(path, QByteArray::fromStdString(formatConstants(constants_)))) {
-        showMessage(this, QStringLiteral("Error Could Not Open/Save Constant.dat"), QStringLiteral("Error"),
-                    MessageIcon::Information);
+        showMessage(this, QStringLiteral("Error Could Not Open/Save Constant.dat"),
+                    QStringLiteral("Error"), MessageIcon::Information);
         return false;
     }
     hide();
     return true;
 }
 
-void FormOptionen::refreshConstantsMenu()
-{
+void FormOptionen::refreshConstantsMenu() {
     for (int k = 1; k <= ConstantsTable::kRows; ++k) {
         QAction* a = mnuKonst_[k - 1];
         a->setVisible(constants_.inMenu(k));
@@ -562,14 +571,12 @@ void FormOptionen::refreshConstantsMenu()
     mnuKonstante_->menuAction()->setEnabled(constants_.anyInMenu());
 }
 
-void FormOptionen::showPopupMenu(const QPoint& globalPos)
-{
+void FormOptionen::showPopupMenu(const QPoint& globalPos) {
     refreshConstantsMenu();
     popup_->popup(globalPos);
 }
 
-void FormOptionen::pushConstant(int k)
-{
+void FormOptionen::pushConstant(int k) {
     if (k < 1 || k > ConstantsTable::kRows) return;
     FormRechner* c = calculator();
     if (!c) return;

@@ -36,8 +36,7 @@ const char* const kTips[FormTipps::kTipCount] = {
     QT_TRANSLATE_NOOP("FormTipps", "The key 'Mat' opens the matix calculator"),
     QT_TRANSLATE_NOOP("FormTipps", "Constants can be defined in the options window"),
     QT_TRANSLATE_NOOP("FormTipps", "F1 opens help"),
-    QT_TRANSLATE_NOOP("FormTipps",
-                      "In RPN-Mode the key '2D' is used to define komplex numbers"),
+    QT_TRANSLATE_NOOP("FormTipps", "In RPN-Mode the key '2D' is used to define komplex numbers"),
     QT_TRANSLATE_NOOP("FormTipps", "In RPN-Mode the key '3D' is used to define vectors"),
     QT_TRANSLATE_NOOP("FormTipps",
                       "In RPN-Mode the key '>' or 'XYZ' is used to switch between polar and "
@@ -46,14 +45,12 @@ const char* const kTips[FormTipps::kTipCount] = {
     QT_TRANSLATE_NOOP("FormTipps", "Errors are resetet automatically"),
 };
 
-FormTipps::RandomSource& randomSource()
-{
+FormTipps::RandomSource& randomSource() {
     static FormTipps::RandomSource source;
     return source;
 }
 
-double clockSeededDraw()
-{
+double clockSeededDraw() {
     // Seeded from the clock before every draw. The call count is mixed in so that two draws
     // within one clock tick still differ, and the no-repeat loop cannot stall on a coarse
     // clock.
@@ -64,17 +61,17 @@ double clockSeededDraw()
     return static_cast<double>(gen() >> 11) * 0x1.0p-53; // 53 random bits, below 1
 }
 
-double draw() { return randomSource() ? randomSource()() : clockSeededDraw(); }
+double draw() {
+    return randomSource() ? randomSource()() : clockSeededDraw();
+}
 
-QFont dialogFont(double points)
-{
+QFont dialogFont(double points) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(points);
     return f;
 }
 
-QPixmap bulbPixmap(QSize size)
-{
+QPixmap bulbPixmap(QSize size) {
     const qreal dpr = 2.0;
     QPixmap pm(size * dpr);
     pm.setDevicePixelRatio(dpr);
@@ -117,8 +114,7 @@ QPixmap bulbPixmap(QSize size)
 
 FormTipps::FormTipps(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-{
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("FormTipps"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
@@ -162,10 +158,11 @@ FormTipps::FormTipps(QWidget* parent)
 
     connect(next_, &Button::clicked, this, &FormTipps::showTip);
     connect(ok_, &Button::clicked, this, &QWidget::close);
-    // Only the user's click changes the setting; it reaches the settings file at shutdown.
-    connect(checkTipps_, &QCheckBox::clicked, this, [](bool checked) {
-        AppSettings::setValue(QStringLiteral("Tipps"),
-                              checked ? QStringLiteral("True") : QStringLiteral("False"));
+    // Only the user's click changes the setting.
+    connect(checkTipps_, &QCheckBox::clicked, this, [this](bool checked) {
+        const QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
+        AppSettings::setValue(QStringLiteral("Tipps"), value);
+        emit tippsChanged(value);
     });
 
     // Load: a first tip, then the check box caption of the language the window loads in.
@@ -173,25 +170,28 @@ FormTipps::FormTipps(QWidget* parent)
     checkTipps_->setText(QCoreApplication::translate("FormTipps", "Show tipps at start"));
 }
 
-FormTipps* FormTipps::showTips()
-{
+FormTipps* FormTipps::showTips() {
     auto* w = new FormTipps();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        w->move(screen->availableGeometry().center() - w->rect().center());
     w->show();
+    // Centred with its frame, which exists only once the window is shown.
+    if (QScreen* screen = w->screen()) {
+        QRect frame = w->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        w->move(frame.topLeft());
+    }
     return w;
 }
 
-QString FormTipps::tipText(int number)
-{
+QString FormTipps::tipText(int number) {
     if (number < 1 || number > kTipCount) return {};
     return QCoreApplication::translate("FormTipps", kTips[number - 1]);
 }
 
-void FormTipps::setRandomSource(RandomSource source) { randomSource() = std::move(source); }
+void FormTipps::setRandomSource(RandomSource source) {
+    randomSource() = std::move(source);
+}
 
-void FormTipps::showTip()
-{
+void FormTipps::showTip() {
     const int previous = tip_;
     int number;
     do {

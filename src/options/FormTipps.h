@@ -38,6 +38,12 @@ public:
     // Draws a tip other than the one on show and shows it ("Next >>").
     void showTip();
 
+signals:
+    // "True" or "False" after every click on the check box. The value is also written to the
+    // settings store; whoever saves "Tipps" at shutdown must take it from here, or it would
+    // write back the value read at start-up.
+    void tippsChanged(const QString& value);
+
 private:
     QLabel* picture_ = nullptr;
     QLabel* labelTipp_ = nullptr;

@@ -2,13 +2,17 @@
 
 #include "skin/Shade.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
+#include <QShortcutEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +74,71 @@ struct BevelLine {
     int x1, y1, x2, y2, colour;
 };
 
+// The face of the normal look: lighter at the top, rows 2 to h - 3.
+void normalGradient(Lines& d, int w, int h, int p) {
+    for (int i = 2; i <= h - 3; ++i)
+        d.line(0, i, w, i, shade(p, -gradientStep(i, h, 25)));
+}
+
+// The face of the pressed look: darker towards the top, as if the key were sunk.
+void pressedGradient(Lines& d, int w, int h, int q) {
+    for (int i = 3; i <= h - 3; ++i)
+        d.line(0, h - i, w, h - i, shade(q, -gradientStep(i, h, 15)));
+}
+
+void cornerPixels(Lines& d, int w, int h) {
+    d.pixel(1, 1, kCorner);
+    d.pixel(1, h - 2, kCorner);
+    d.pixel(w - 2, 1, kCorner);
+    d.pixel(w - 2, h - 2, kCorner);
+}
+
+void normalBevel(Lines& d, int w, int h, int p) {
+    const BevelLine bevel[] = {
+        {2, h - 2, w - 2, h - 2, shade(p, -48)}, {1, h - 3, w - 2, h - 3, shade(p, -32)},
+        {w - 2, 2, w - 2, h - 2, shade(p, -36)}, {w - 3, 3, w - 3, h - 3, shade(p, -24)},
+        {2, 1, w - 2, 1, shade(p, 16)},          {1, 2, w - 2, 2, shade(p, 10)},
+        {1, 2, 1, h - 2, shade(p, -5)},          {2, 3, 2, h - 3, shade(p, -10)},
+    };
+    for (const BevelLine& l : bevel)
+        d.line(l.x1, l.y1, l.x2, l.y2, l.colour);
+}
+
+void pressedBevel(Lines& d, int w, int h, int q) {
+    const BevelLine bevel[] = {
+        {2, h - 2, w - 2, h - 2, shade(q, 16)}, {1, h - 3, w - 2, h - 3, shade(q, 10)},
+        {w - 2, 2, w - 2, h - 2, shade(q, 5)},  {w - 3, 3, w - 3, h - 3, q},
+        {2, 1, w - 2, 1, shade(q, -32)},        {1, 2, w - 2, 2, shade(q, -24)},
+        {1, 2, 1, h - 2, shade(q, -32)},        {2, 2, 2, h - 2, shade(q, -22)},
+    };
+    for (const BevelLine& l : bevel)
+        d.line(l.x1, l.y1, l.x2, l.y2, l.colour);
+}
+
+// The four pixels just inside the hover ring's open corners.
+void hoverPixels(Lines& d, int w, int h, int colour) {
+    d.pixel(2, 2, colour);
+    d.pixel(2, h - 3, colour);
+    d.pixel(w - 3, 2, colour);
+    d.pixel(w - 3, h - 3, colour);
+}
+
+// A caption's text for assistive tools: the access key's "&" removed, "&&" kept as "&".
+QString withoutAccessKeyMark(const QString& text) {
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        plain += text[i];
+    }
+    return plain;
+}
+
+// Whether the cursor rests on a widget that has just been shown.
+bool cursorOver(const QWidget* w) {
+    return w->rect().contains(w->mapFromGlobal(QCursor::pos()));
+}
+
 } // namespace
 
 Button::Button(QWidget* parent) : QWidget(parent) {
@@ -79,12 +148,60 @@ Button::Button(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
     // Tab and click focus, so the calculator can hand the focus to its Enter key.
     setFocusPolicy(Qt::StrongFocus);
+
+    timerEnterKeyReset_ = new QTimer(this);
+    timerEnterKeyReset_->setObjectName(QStringLiteral("TimerEnterKeyReset"));
+    timerEnterKeyReset_->setSingleShot(true);
+    timerEnterKeyReset_->setInterval(300);
+    connect(timerEnterKeyReset_, &QTimer::timeout, this, [this] { setLook(Normal); });
 }
 
 void Button::setCaption(const QString& text) {
     caption_ = text;
-    setAccessibleName(text);
+    setAccessibleName(withoutAccessKeyMark(text));
+    if (accessKeyId_) releaseShortcut(std::exchange(accessKeyId_, 0));
+    const QKeySequence accessKey = QKeySequence::mnemonic(text);
+    if (!accessKey.isEmpty()) accessKeyId_ = grabShortcut(accessKey);
     setLook(Normal);
+}
+
+void Button::setDefault(bool on) {
+    if (on == default_) return;
+    default_ = on;
+    if (on) {
+        returnKeyId_ = grabShortcut(QKeySequence(Qt::Key_Return));
+        enterKeyId_ = grabShortcut(QKeySequence(Qt::Key_Enter));
+    } else {
+        releaseShortcut(std::exchange(returnKeyId_, 0));
+        releaseShortcut(std::exchange(enterKeyId_, 0));
+    }
+}
+
+bool Button::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        const int id = static_cast<QShortcutEvent*>(event)->shortcutId();
+        if (id != 0 && (id == accessKeyId_ || id == returnKeyId_ || id == enterKeyId_)) {
+            accessKey();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void Button::accessKey() {
+    const QPointer<Button> alive(this);
+    emit clicked();
+    if (!alive) return;
+    setLook(Pressed);
+    timerEnterKeyReset_->start();
+}
+
+void Button::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Hover follows enter and leave events; a key that first appears under a resting cursor
+    // gets no enter event of its own on every platform, so it looks once, whether BtnRun is
+    // on or not.
+    if (!std::exchange(shownOnce_, true) && cursorOver(this)) enterHover();
 }
 
 void Button::setBtnColor(int c) {
@@ -181,7 +298,10 @@ void Button::paintLook(QPainter& painter, Look look, bool enabled) const {
     auto drawCaption = [&](const QRect& r, int colour) {
         painter.setPen(toQColor(colour));
         painter.setFont(font());
-        painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextExpandTabs, caption_);
+        painter.drawText(r,
+                         Qt::AlignCenter | Qt::TextSingleLine | Qt::TextExpandTabs |
+                             Qt::TextShowMnemonic,
+                         caption_);
     };
 
     if (!enabled) {
@@ -195,53 +315,31 @@ void Button::paintLook(QPainter& painter, Look look, bool enabled) const {
         return;
     }
 
+    // The outer frame with cut corners: the corner pixels stay unpainted.
     auto drawFrame = [&] {
         d.line(2, 0, w - 2, 0, kFrame);
         d.line(2, h - 1, w - 2, h - 1, kFrame);
         d.line(0, 2, 0, h - 2, kFrame);
         d.line(w - 1, 2, w - 1, h - 2, kFrame);
-        d.pixel(1, 1, kCorner);
-        d.pixel(1, h - 2, kCorner);
-        d.pixel(w - 2, 1, kCorner);
-        d.pixel(w - 2, h - 2, kCorner);
+        cornerPixels(d, w, h);
     };
 
     if (look == Pressed) {
         const int q = shade(p, -32);
-        // Darker towards the top, as if the key were sunk.
-        for (int i = 3; i <= h - 3; ++i)
-            d.line(0, h - i, w, h - i, shade(q, -gradientStep(i, h, 15)));
+        pressedGradient(d, w, h, q);
         drawCaption(QRect(2, 2, w, h), foreColor_);
         drawFrame();
-        const BevelLine bevel[] = {
-            {2, h - 2, w - 2, h - 2, shade(q, 16)}, {1, h - 3, w - 2, h - 3, shade(q, 10)},
-            {w - 2, 2, w - 2, h - 2, shade(q, 5)},  {w - 3, 3, w - 3, h - 3, q},
-            {2, 1, w - 2, 1, shade(q, -32)},        {1, 2, w - 2, 2, shade(q, -24)},
-            {1, 2, 1, h - 2, shade(q, -32)},        {2, 2, 2, h - 2, shade(q, -22)},
-        };
-        for (const BevelLine& l : bevel)
-            d.line(l.x1, l.y1, l.x2, l.y2, l.colour);
+        pressedBevel(d, w, h, q);
     } else {
-        for (int i = 2; i <= h - 3; ++i)
-            d.line(0, i, w, i, shade(p, -gradientStep(i, h, 25)));
+        normalGradient(d, w, h, p);
         drawCaption(QRect(0, 0, w, h), foreColor_);
         drawFrame();
-        const BevelLine bevel[] = {
-            {2, h - 2, w - 2, h - 2, shade(p, -48)}, {1, h - 3, w - 2, h - 3, shade(p, -32)},
-            {w - 2, 2, w - 2, h - 2, shade(p, -36)}, {w - 3, 3, w - 3, h - 3, shade(p, -24)},
-            {2, 1, w - 2, 1, shade(p, 16)},          {1, 2, w - 2, 2, shade(p, 10)},
-            {1, 2, 1, h - 2, shade(p, -5)},          {2, 3, 2, h - 3, shade(p, -10)},
-        };
-        for (const BevelLine& l : bevel)
-            d.line(l.x1, l.y1, l.x2, l.y2, l.colour);
+        normalBevel(d, w, h, p);
     }
 
     if (hover_) {
         d.ring(1, w, h, btnHlFrameColor_);
-        d.pixel(2, 2, btnHlFrameColor_);
-        d.pixel(2, h - 3, btnHlFrameColor_);
-        d.pixel(w - 3, 2, btnHlFrameColor_);
-        d.pixel(w - 3, h - 3, btnHlFrameColor_);
+        hoverPixels(d, w, h, btnHlFrameColor_);
     }
     if (focus_) d.ring(2, w, h, kFocus);
 }
@@ -360,6 +458,169 @@ void Button::resizeEvent(QResizeEvent* event) {
     update();
     // The window may set BtnRun before it places the key; the shape follows the size.
     reshape();
+}
+
+// ---- Element -------------------------------------------------------------------------------
+
+namespace {
+
+// The system's colour for button text, as a colour number.
+int buttonTextColour(const QWidget* w) {
+    const QColor c = w->palette().color(QPalette::ButtonText);
+    return colourNumber(c.red(), c.green(), c.blue());
+}
+
+// The fixed orange of the cell's hover frame.
+constexpr int kElementHover = 33023;
+
+} // namespace
+
+Element::Element(QWidget* parent) : QWidget(parent) {
+    btnColor_ = buttonTextColour(this);
+    foreColor_ = btnColor_;
+    // A cell has no shape: what its looks leave unpainted is the cleared background.
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Element::setCaption(const QString& text) {
+    caption_ = text;
+    setAccessibleName(QString(text).replace(QLatin1Char('*'), QLatin1Char(' ')));
+    setLook(Button::Normal);
+}
+
+void Element::setBtnColor(int c) {
+    btnColor_ = c;
+    update();
+}
+
+void Element::setLook(Button::Look look) {
+    look_ = look;
+    update();
+}
+
+void Element::paintEvent(QPaintEvent*) {
+    const int w = width();
+    const int h = height();
+    if (h == 0 || !isEnabled()) return;
+    QPainter painter(this);
+    Lines d(painter);
+
+    // "H*Hydrogen" is the symbol over the rest; without a "*" the caption is the first line.
+    const qsizetype star = caption_.indexOf(QLatin1Char('*'));
+    const QString first = star < 0 ? caption_ : caption_.left(star);
+    const QString second = star < 0 ? QString() : caption_.mid(star + 1);
+    auto drawTexts = [&](const QRect& r1, const QRect& r2) {
+        painter.setPen(toQColor(foreColor_));
+        painter.setFont(font());
+        const int flags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine;
+        painter.drawText(r1, flags, first);
+        painter.drawText(r2, flags, second);
+    };
+    // A square frame over the whole edge, no cut corners.
+    auto drawFrame = [&] {
+        d.line(0, 0, w, 0, kFrame);
+        d.line(0, h - 1, w, h - 1, kFrame);
+        d.line(0, 0, 0, h, kFrame);
+        d.line(w - 1, 0, w - 1, h, kFrame);
+        cornerPixels(d, w, h);
+    };
+
+    const int p = shade(btnColor_, 48);
+    if (look_ == Button::Pressed) {
+        const int q = shade(p, -32);
+        pressedGradient(d, w, h, q);
+        drawTexts(QRect(2, 12, w, h), QRect(4, 29, w - 4, h - 4));
+        drawFrame();
+        pressedBevel(d, w, h, q);
+        if (hover_) {
+            d.ring(1, w, h, kElementHover);
+            hoverPixels(d, w, h, kElementHover);
+        }
+    } else {
+        normalGradient(d, w, h, p);
+        drawTexts(QRect(0, 10, w, h), QRect(0, 25, w, h));
+        drawFrame();
+        normalBevel(d, w, h, p);
+        if (hover_) {
+            d.ring(1, w, h, kElementHover);
+            d.ring(2, w, h, kElementHover);
+            hoverPixels(d, w, h, kElementHover);
+        }
+    }
+}
+
+void Element::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos) {
+    if (button == Qt::LeftButton) leftDown_ = true;
+    lastButton_ = button;
+    if (button != Qt::RightButton) setLook(Button::Pressed);
+    emit mouseDown(button, modifiers, pos.x(), pos.y());
+}
+
+void Element::mousePressEvent(QMouseEvent* event) {
+    releaseEndsDoubleClick_ = false;
+    press(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void Element::mouseReleaseEvent(QMouseEvent* event) {
+    const Qt::MouseButton button = event->button();
+    const QPoint pos = event->position().toPoint();
+    const bool endsDoubleClick =
+        button == Qt::LeftButton && std::exchange(releaseEndsDoubleClick_, false);
+    leftDown_ = false;
+    if (button != Qt::RightButton) setLook(Button::Normal);
+    const QPointer<Element> alive(this);
+    emit mouseUp(button, event->modifiers(), pos.x(), pos.y());
+    // The cell's click draws nothing of its own.
+    if (alive && button == Qt::LeftButton && !endsDoubleClick && rect().contains(pos))
+        emit clicked();
+}
+
+void Element::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || lastButton_ != Qt::LeftButton) {
+        mousePressEvent(event);
+        return;
+    }
+    const QPointer<Element> alive(this);
+    emit clicked();
+    if (!alive) return;
+    releaseEndsDoubleClick_ = true;
+    press(Qt::LeftButton, Qt::ShiftModifier, QPoint(1, 1));
+}
+
+void Element::enterHover() {
+    hover_ = true;
+    setLook(leftDown_ ? Button::Pressed : Button::Normal);
+    emit mouseMove(Qt::NoButton, Qt::NoModifier, 0, 0);
+}
+
+void Element::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!std::exchange(shownOnce_, true) && cursorOver(this) && !hover_) enterHover();
+}
+
+void Element::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    if (!hover_) enterHover();
+}
+
+void Element::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (!hover_) return;
+    hover_ = false;
+    setLook(Button::Normal);
+    emit mouseOut();
+}
+
+void Element::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) update();
+    QWidget::changeEvent(event);
+}
+
+void Element::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    look_ = Button::Normal;
+    update();
 }
 
 } // namespace vuvovo

@@ -8,6 +8,10 @@ namespace vuvovo {
 
 // The owner-drawn key used on the calculator face and in some dialogs. It paints its
 // normal, pressed and disabled looks line by line from its face colour.
+//
+// An "&" in the caption marks the access key (Alt and the letter), as on a push button; "&&"
+// shows one "&". The access key, and Enter on the default key of a window, click the key and
+// show it pressed for 300 ms.
 class Button : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +41,10 @@ public:
     bool keyUpFlag() const { return keyUpFlag_; }
     void setKeyUpFlag(bool up);
 
+    // The default key of its window takes Enter (Return and the keypad's Enter).
+    bool isDefault() const { return default_; }
+    void setDefault(bool on);
+
     Look look() const { return look_; }
     bool isHovered() const { return hover_; }
 
@@ -61,6 +69,8 @@ signals:
     void keyUp(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -80,6 +90,7 @@ private:
     void press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void enterHover();
     void reshape();
+    void accessKey();
 
     QString caption_;
     int btnColor_ = 12632256;
@@ -96,6 +107,68 @@ private:
     Qt::MouseButton lastButton_ = Qt::LeftButton;
     // The release that ends a double click has already been counted as a click.
     bool releaseEndsDoubleClick_ = false;
+    bool default_ = false;
+    // The cursor is looked at once, when the key is first shown.
+    bool shownOnce_ = false;
+    int accessKeyId_ = 0;
+    int returnKeyId_ = 0;
+    int enterKeyId_ = 0;
+    // Ends the pressed look that an access key shows.
+    QTimer* timerEnterKeyReset_ = nullptr;
+};
+
+// The cell of the periodic table: a reduced key with a square frame, a two-line caption
+// ("symbol*rest" draws the symbol above the rest), a fixed orange hover frame, and no
+// keyboard, focus ring or shape. Its hover is always on; entering it also reports a
+// mouseMove with no button at (0, 0), which the table takes as "the mouse is on this cell".
+class Element : public QWidget {
+    Q_OBJECT
+public:
+    explicit Element(QWidget* parent = nullptr);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& text);
+    // Colour numbers (red + 256*green + 65536*blue); both start as the system's button text.
+    int btnColor() const { return btnColor_; }
+    void setBtnColor(int c);
+    int foreColor() const { return foreColor_; }
+    void setForeColor(int c) { foreColor_ = c; }
+
+    Button::Look look() const { return look_; }
+    bool isHovered() const { return hover_; }
+
+signals:
+    void clicked();
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseMove(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseOut();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setLook(Button::Look look);
+    void press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void enterHover();
+
+    QString caption_;
+    int btnColor_;
+    int foreColor_;
+    bool hover_ = false;
+    bool leftDown_ = false;
+    bool shownOnce_ = false;
+    bool releaseEndsDoubleClick_ = false;
+    Button::Look look_ = Button::Normal;
+    Qt::MouseButton lastButton_ = Qt::LeftButton;
 };
 
 } // namespace vuvovo

@@ -10,8 +10,7 @@
 namespace vuvovo {
 
 GridCellEditor::GridCellEditor(QTableWidget* table, const QString& editorName)
-    : QObject(table), table_(table)
-{
+    : QObject(table), table_(table) {
     setObjectName(editorName + QStringLiteral("Editor"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -28,10 +27,12 @@ GridCellEditor::GridCellEditor(QTableWidget* table, const QString& editorName)
     connect(table_, &QTableWidget::currentCellChanged, this, [this] { commit(); });
 }
 
-bool GridCellEditor::isEditing() const { return !edit_->isHidden(); }
+bool GridCellEditor::isEditing() const {
+    return !edit_->isHidden();
+}
 
-void GridCellEditor::open(const QString& text)
-{
+void GridCellEditor::open(const QString& text) {
+    commit(); // an edit still open belongs to its own cell
     const int row = table_->currentRow(), column = table_->currentColumn();
     if (row < 0 || column < 0) return;
     row_ = row;
@@ -46,8 +47,7 @@ void GridCellEditor::open(const QString& text)
     edit_->setFocus();
 }
 
-bool GridCellEditor::openForKey(QChar typed)
-{
+bool GridCellEditor::openForKey(QChar typed) {
     if (table_->currentRow() < 0 || table_->currentColumn() < 0) return false;
     if (typed.unicode() <= 32) {
         const QTableWidgetItem* item = table_->currentItem();
@@ -58,14 +58,13 @@ bool GridCellEditor::openForKey(QChar typed)
     return true;
 }
 
-void GridCellEditor::commit()
-{
+void GridCellEditor::commit() {
     if (!isEditing()) return;
     const QString text = edit_->text();
     const int row = row_, column = column_;
-    edit_->hide();
-    edit_->clear();
-    if (row < 0 || row >= table_->rowCount() || column < 0 || column >= table_->columnCount()) return;
+    close();
+    if (row < 0 || row >= table_->rowCount() || column < 0 || column >= table_->columnCount())
+        return;
     QTableWidgetItem* item = table_->item(row, column);
     if (!item) {
         item = new QTableWidgetItem;
@@ -75,27 +74,39 @@ void GridCellEditor::commit()
     emit committed(row, column, text);
 }
 
-void GridCellEditor::cancel()
-{
+void GridCellEditor::cancel() {
+    if (isEditing()) close();
+}
+
+void GridCellEditor::close() {
+    row_ = column_ = -1;
+    // Hiding the focused editor would pass the focus on through the grid's tab navigation,
+    // which moves the current cell; the grid takes it first.
+    if (table_->window()->focusWidget() == edit_) {
+        closing_ = true;
+        table_->setFocus();
+        closing_ = false;
+    }
     edit_->hide();
     edit_->clear();
 }
 
-void GridCellEditor::moveRow(int delta)
-{
+void GridCellEditor::moveRow(int delta) {
     const int row = table_->currentRow() + delta;
     if (row >= 0 && row < table_->rowCount()) table_->setCurrentCell(row, table_->currentColumn());
 }
 
-bool GridCellEditor::gridKey(const QKeyEvent* event)
-{
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+bool GridCellEditor::gridKey(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     switch (event->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Escape:
-    case Qt::Key_Delete: return false; // focus chain, window keys: not typing
-    default: break;
+    case Qt::Key_Delete:
+        return false; // focus chain, window keys: not typing
+    default:
+        break;
     }
     const QString text = event->text();
     if (text.isEmpty()) return false; // arrows and other keys move in the grid
@@ -104,8 +115,7 @@ bool GridCellEditor::gridKey(const QKeyEvent* event)
     return openForKey(c);
 }
 
-bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
-{
+bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_ && event->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(event)->key()) {
         case Qt::Key_Escape:
@@ -127,12 +137,13 @@ bool GridCellEditor::eventFilter(QObject* watched, QEvent* event)
             moveRow(delta);
             return true;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
     if (watched == table_) {
         if (event->type() == QEvent::FocusIn) {
-            commit();
+            if (!closing_) commit();
         } else if (event->type() == QEvent::KeyPress && !isEditing()) {
             if (gridKey(static_cast<QKeyEvent*>(event))) return true;
         }

@@ -19,11 +19,13 @@ class GridCellEditor : public QObject {
 public:
     // Attaches to `table` (and lives as long as it does). The line edit gets `editorName`
     // as its objectName.
-    explicit GridCellEditor(QTableWidget* table, const QString& editorName = QStringLiteral("txtEdit"));
+    explicit GridCellEditor(QTableWidget* table,
+                            const QString& editorName = QStringLiteral("txtEdit"));
 
     QLineEdit* lineEdit() const { return edit_; }
     QTableWidget* table() const { return table_; }
     bool isEditing() const;
+    // The cell being edited; -1 while the editor is closed.
     int editRow() const { return row_; }
     int editColumn() const { return column_; }
 
@@ -46,11 +48,13 @@ protected:
 private:
     bool gridKey(const QKeyEvent* event);
     void moveRow(int delta);
+    void close();
 
     QTableWidget* table_;
     QLineEdit* edit_;
     int row_ = -1;
     int column_ = -1;
+    bool closing_ = false;
 };
 
 } // namespace vuvovo

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,21 +21,18 @@ namespace vuvovo {
 
 namespace {
 
-QPointer<HelpWindow>& openWindow()
-{
+QPointer<HelpWindow>& openWindow() {
     static QPointer<HelpWindow> w;
     return w;
 }
 
-QString& folderOverride()
-{
+QString& folderOverride() {
     static QString folder;
     return folder;
 }
 
 // True when path lies inside folder (both made canonical, so ".." and links cannot leave it).
-bool isInside(const QString& path, const QString& folder)
-{
+bool isInside(const QString& path, const QString& folder) {
     const QString root = QFileInfo(folder).canonicalFilePath();
     const QString file = QFileInfo(path).canonicalFilePath();
     return !root.isEmpty() && !file.isEmpty() && file.startsWith(root + QLatin1Char('/'));
@@ -42,8 +40,7 @@ bool isInside(const QString& path, const QString& folder)
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
-{
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(720, 620);
@@ -53,6 +50,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     // Every link goes through followLink, which keeps the window on the help's own pages.
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
+    browser_->document()->setDocumentMargin(12);
 
     auto makeButton = [this](const char* name) {
         auto* b = new QToolButton(this);
@@ -90,12 +88,14 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     applyTexts();
 }
 
-void HelpWindow::showHelp(QWidget* parent)
-{
+void HelpWindow::showHelp(QWidget* parent) {
     const QString page = contentsPage(languageMode());
     if (!QFileInfo(page).isFile()) {
-        showMessage(parent, QCoreApplication::translate("HelpWindow", "The help files could not be found:\n%1").arg(QDir::toNativeSeparators(page)),
-                    QCoreApplication::translate("HelpWindow", "Help"), MessageIcon::Information);
+        showMessage(
+            parent,
+            QCoreApplication::translate("HelpWindow", "The help files could not be found:\n%1")
+                .arg(QDir::toNativeSeparators(page)),
+            QCoreApplication::translate("HelpWindow", "Help"), MessageIcon::Information);
         return;
     }
     HelpWindow* w = openWindow();
@@ -109,53 +109,56 @@ void HelpWindow::showHelp(QWidget* parent)
     w->activateWindow();
 }
 
-HelpWindow* HelpWindow::current() { return openWindow(); }
+HelpWindow* HelpWindow::current() {
+    return openWindow();
+}
 
-QString HelpWindow::helpFolder()
-{
+QString HelpWindow::helpFolder() {
     if (!folderOverride().isEmpty()) return folderOverride();
     return shippedDataFolder() + QStringLiteral("/Help");
 }
 
-void HelpWindow::setHelpFolder(const QString& folder) { folderOverride() = folder; }
+void HelpWindow::setHelpFolder(const QString& folder) {
+    folderOverride() = folder;
+}
 
-QString HelpWindow::contentsPage(const QString& langMode)
-{
-    const QString language = langMode == QLatin1String("Deu") ? QStringLiteral("de")
-                                                                : QStringLiteral("en");
+QString HelpWindow::contentsPage(const QString& langMode) {
+    const QString language =
+        langMode == QLatin1String("Deu") ? QStringLiteral("de") : QStringLiteral("en");
     return helpFolder() + QLatin1Char('/') + language + QStringLiteral("/index.html");
 }
 
-void HelpWindow::showContents()
-{
+void HelpWindow::showContents() {
     browser_->setSource(QUrl::fromLocalFile(contentsPage(languageMode())));
     // The contents page is where "Contents" returns to, and Back starts from it.
     browser_->clearHistory();
 }
 
-bool HelpWindow::followLink(const QUrl& link)
-{
+bool HelpWindow::followLink(const QUrl& link) {
     const QUrl target = link.isRelative() ? browser_->source().resolved(link) : link;
     if (!target.isLocalFile()) return false; // web and mail addresses are not followed
-    const QString path = target.toLocalFile();
+    const QString path = QDir::cleanPath(target.toLocalFile());
+    if (!path.startsWith(QDir::cleanPath(helpFolder()) + QLatin1Char('/')))
+        return false; // files outside the help are not followed either
     if (!QFileInfo(path).isFile()) {
-        showMessage(this, QCoreApplication::translate("HelpWindow", "The help page could not be found:\n%1").arg(QDir::toNativeSeparators(path)),
-                    QCoreApplication::translate("HelpWindow", "Help"), MessageIcon::Information);
+        showMessage(
+            this,
+            QCoreApplication::translate("HelpWindow", "The help page could not be found:\n%1")
+                .arg(QDir::toNativeSeparators(path)),
+            QCoreApplication::translate("HelpWindow", "Help"), MessageIcon::Information);
         return false;
     }
-    if (!isInside(path, helpFolder())) return false;
+    if (!isInside(path, helpFolder())) return false; // a symbolic link that leads out of it
     browser_->setSource(target);
     return true;
 }
 
-void HelpWindow::changeEvent(QEvent* event)
-{
+void HelpWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) applyTexts();
     QWidget::changeEvent(event);
 }
 
-void HelpWindow::keyPressEvent(QKeyEvent* event)
-{
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
         return;
@@ -163,18 +166,17 @@ void HelpWindow::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void HelpWindow::applyTexts()
-{
+void HelpWindow::applyTexts() {
     contents_->setText(QCoreApplication::translate("HelpWindow", "Contents"));
     back_->setText(QCoreApplication::translate("HelpWindow", "Back"));
     forward_->setText(QCoreApplication::translate("HelpWindow", "Forward"));
     updateTitle();
 }
 
-void HelpWindow::updateTitle()
-{
+void HelpWindow::updateTitle() {
     const QString title = browser_->documentTitle();
-    setWindowTitle(title.isEmpty() ? QCoreApplication::translate("HelpWindow", "Vuvovo Help") : title);
+    setWindowTitle(title.isEmpty() ? QCoreApplication::translate("HelpWindow", "Vuvovo Help")
+                                   : title);
 }
 
 } // namespace vuvovo

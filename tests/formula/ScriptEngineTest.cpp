@@ -209,6 +209,9 @@ TEST(ScriptEngine, ReportsErrorNumbers)
         {"\"a\"", ErrTypeMismatch},
         {"1;2", ErrTypeMismatch},
         {"7 % 2", ErrTypeMismatch},
+        {"2#3", ErrTypeMismatch},   // the engine's own operator names stay inside
+        {"2^~1", ErrTypeMismatch},
+        {"~1", ErrTypeMismatch},
         {"0x10", ErrTypeMismatch},
         {"inf", ErrTypeMismatch},
         {"nan", ErrTypeMismatch},
@@ -224,6 +227,83 @@ TEST(ScriptEngine, ReportsErrorNumbers)
         EXPECT_EQ(errorOf([&] { engine.Eval(c.expression); }), c.error) << c.expression;
     // The longest text still accepted.
     EXPECT_EQ(engine.Eval(longSum + " "), 5000);
+}
+
+// Each case runs several times: after the first run the engine recompiles for speed where
+// that changes no value, so a regrouped sum or product would show up from the second run on.
+TEST(ScriptEngine, KeepsLeftToRightArithmeticWhenRunAgain)
+{
+    struct Case {
+        const char* expression;
+        double x;
+        std::function<double(double)> value;
+    };
+    const Case cases[] = {
+        {"x+1+1", 1e16, [](double x) { return x + 1 + 1; }},
+        {"1+x+1", 1e16, [](double x) { return 1 + x + 1; }},
+        {"x*3*5", 0.1, [](double x) { return x * 3 * 5; }},
+        {"(x+1)*3", 0.1, [](double x) { return (x + 1) * 3; }},
+        {"3*(x+0.7)", 0.1, [](double x) { return 3 * (x + 0.7); }},
+        {"x*3+x", 0.1, [](double x) { return x * 3 + x; }},
+        {"x+x+x", 0.1, [](double x) { return x + x + x; }},
+        {"x*x*x", 0.1, [](double x) { return x * x * x; }},
+        {"2*x+1", 0.1, [](double x) { return 2 * x + 1; }},
+        {"0.3-x*3", 0.1, [](double x) { return 0.3 - x * 3; }},
+        {"10-x", 0.1, [](double x) { return 10 - x; }},
+        {"x-x", 0.1, [](double) { return 0.0; }},
+        {"x+x", 0.1, [](double x) { return x + x; }},
+        // the rewrites of division by a power of two and of x^2
+        {"x/2", 0.1, [](double x) { return x / 2; }},
+        {"x/-4", 0.1, [](double x) { return x / -4; }},
+        {"x/0.125", 0.1, [](double x) { return x / 0.125; }},
+        {"x/3", 0.1, [](double x) { return x / 3; }},
+        {"x/2/3", 0.1, [](double x) { return x / 2 / 3; }},
+        {"x/2^3", 0.1, [](double x) { return x / 8; }},
+        {"x/2^0.5", 0.1, [](double x) { return x / std::pow(2.0, 0.5); }},
+        {"x^2", 0.1, [](double x) { return x * x; }},
+        {"x ^ 2 * 3 + x", 0.1, [](double x) { return x * x * 3 + x; }},
+        {"x^2^2", 0.1, [](double x) { return (x * x) * (x * x); }},
+        {"2^x^2", 0.1, [](double x) { return std::pow(2.0, x) * std::pow(2.0, x); }},
+        {"-x^2", 0.1, [](double x) { return -(x * x); }},
+        {"1/x^2", 0.1, [](double x) { return 1 / (x * x); }},
+        {"x^2.5", 0.1, [](double x) { return std::pow(x, 2.5); }},
+        {"sin(x)*cos(x/2)+x^2-log(x+10)", 1.5,
+         [](double x) { return std::sin(x) * std::cos(x / 2) + x * x - std::log(x + 10); }},
+    };
+    ScriptEngine engine;
+    for (const auto& c : cases) {
+        engine.setVariable("x", c.x);
+        for (int run = 0; run < 3; ++run)
+            EXPECT_EQ(engine.Eval(c.expression), c.value(c.x)) << c.expression << ", run " << run;
+    }
+    // An intermediate overflow stays an overflow, however the rest would cancel it.
+    const ErrorCase errors[] = {
+        {"x*1e300*1e-300", ErrOverflow},
+        {"x*1e8+1e308-1e308", ErrOverflow},
+        {"x*x/x", ErrOverflow},
+        {"x^2/x", ErrOverflow},
+        {"x/0", ErrDivisionByZero},
+        {"1/(x-x)^2", ErrDivisionByZero},
+        // an overflow inside is not hidden by what follows ...
+        {"1/(x*x)", ErrOverflow},
+        {"atn(x*x)", ErrOverflow},
+        {"tanh(x^2)", ErrOverflow},
+        {"sgn(x*x)", ErrOverflow},
+        {"exp(-x^2)", ErrOverflow},
+        {"2^-(x*x)", ErrOverflow},
+        {"x*x-x*x", ErrOverflow},
+        {"x*x*0", ErrOverflow},
+        // ... and the first fault decides the number.
+        {"x*x+sqr(-1)", ErrOverflow},
+        {"sqr(-1)+x*x", ErrInvalidArgument},
+        {"x*x+1/0", ErrOverflow},
+        {"1/0+x*x", ErrDivisionByZero},
+    };
+    engine.setVariable("x", 1e300);
+    for (const auto& e : errors)
+        for (int run = 0; run < 3; ++run)
+            EXPECT_EQ(errorOf([&] { engine.Eval(e.expression); }), e.error)
+                << e.expression << ", run " << run;
 }
 
 TEST(ScriptEngine, NestsDeeplyWithoutTrouble)
@@ -400,7 +480,7 @@ TEST(ScriptEngine, StaysUsableAfterErrors)
     EXPECT_EQ(errorOf([&] { engine.Eval("x*x"); }), ErrOverflow);
     engine.setVariable("x", 3);
     EXPECT_EQ(engine.Eval("x*x"), 9);
-    // ... from constant parts worked out while compiling ...
+    // ... from constant parts ...
     EXPECT_EQ(errorOf([&] { engine.Eval("x+1/0"); }), ErrDivisionByZero);
     EXPECT_EQ(errorOf([&] { engine.Eval("x+1/0"); }), ErrDivisionByZero);
     // ... and syntax errors leave the engine as it was.

@@ -2,10 +2,13 @@
 #include "skin/Shade.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEnterEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -505,6 +508,311 @@ TEST_F(ButtonTest, ArrowKeysAreReportedAndPassedOnToTheWindow) {
     EXPECT_EQ(window.pressed, arrows);
     EXPECT_EQ(window.released, arrows);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonTest, MaskCoversEveryDrawnPixelWhateverItsColour) {
+    // The caption is drawn in the colour a key's surroundings would have, over the middle of
+    // the face; the shape still has no holes, only the twelve corner pixels are cut.
+    button->resize(40, 30);
+    const QColor back = window.palette().color(QPalette::Window);
+    button->setForeColor(colourNumber(back.red(), back.green(), back.blue()));
+    QFont font("DejaVu Sans");
+    font.setPixelSize(16);
+    button->setFont(font);
+    button->setCaption(QString::fromUtf8("\u2588\u2588"));
+    button->setBtnRun(true);
+    int pixels = 0;
+    for (const QRect& r : button->mask())
+        pixels += r.width() * r.height();
+    EXPECT_EQ(pixels, 40 * 30 - 12);
+}
+
+// ---- access key and default key ------------------------------------------------------------
+
+TEST_F(ButtonTest, AccessKeyClicksAndShowsThePressedLookFor300Ms) {
+    button->setCaption("&Go");
+    EXPECT_EQ(button->accessibleName(), "Go");
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button->look(), Button::Pressed);
+    auto* reset = button->findChild<QTimer*>("TimerEnterKeyReset");
+    ASSERT_TRUE(reset);
+    EXPECT_TRUE(reset->isActive());
+    EXPECT_EQ(reset->interval(), 300);
+    EXPECT_TRUE(reset->isSingleShot());
+    QTest::qWait(400);
+    EXPECT_EQ(button->look(), Button::Normal);
+
+    // A new caption takes its own access key; the old one is free again.
+    button->setCaption("&Run");
+    QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(clicks, 2);
+
+    // "&&" is a plain "&" and no access key; a disabled key ignores its access key.
+    button->setCaption("R&&D");
+    EXPECT_EQ(button->accessibleName(), "R&D");
+    QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+    button->setCaption("&Go");
+    button->setEnabled(false);
+    QTest::keyClick(&window, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ButtonTest, EnterClicksOnlyTheDefaultKey) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(stage.sink, Qt::Key_Return);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(window.pressed, std::vector<int>{Qt::Key_Return});
+
+    button->setDefault(true);
+    QTest::keyClick(stage.sink, Qt::Key_Return);
+    QTest::keyClick(stage.sink, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(button->look(), Button::Pressed);
+
+    button->setDefault(false);
+    QTest::keyClick(stage.sink, Qt::Key_Return);
+    EXPECT_EQ(clicks, 2);
+}
+
+// ---- hover when first shown ----------------------------------------------------------------
+
+// Puts the cursor at a screen position for one test and back afterwards.
+struct CursorAt {
+    explicit CursorAt(QPoint p) : old(QCursor::pos()) { QCursor::setPos(p); }
+    ~CursorAt() { QCursor::setPos(old); }
+    QPoint old;
+};
+
+TEST(ButtonHover, AKeyFirstShownUnderTheCursorHoversEvenWithoutBtnRun) {
+    // The key of a Stage sits at (0, 0) of a window placed at (300, 300).
+    for (bool btnRun : {false, true}) {
+        CursorAt cursor(QPoint(304, 304));
+        Window window;
+        auto* key = new Button(&window);
+        key->setGeometry(0, 0, 8, 8);
+        key->setBtnRun(btnRun);
+        window.setGeometry(300, 300, 60, 60);
+        int outs = 0;
+        QObject::connect(key, &Button::mouseOut, [&] { ++outs; });
+        window.show();
+        EXPECT_TRUE(key->isHovered()) << btnRun;
+
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(key, &leave);
+        EXPECT_FALSE(key->isHovered());
+        EXPECT_EQ(outs, 1);
+
+        // Shown again later, or entered again, it hovers only while BtnRun is on.
+        key->hide();
+        key->show();
+        QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(303, 303));
+        QApplication::sendEvent(key, &enter);
+        EXPECT_EQ(key->isHovered(), btnRun);
+    }
+}
+
+TEST(ButtonHover, AKeyShownAwayFromTheCursorDoesNotHover) {
+    CursorAt cursor(QPoint(340, 340));
+    Window window;
+    auto* key = new Button(&window);
+    key->setGeometry(0, 0, 8, 8);
+    window.setGeometry(300, 300, 60, 60);
+    window.show();
+    EXPECT_FALSE(key->isHovered());
+}
+
+// ---- Element -------------------------------------------------------------------------------
+
+// An 8 x 8 cell with the default key face, so the key's legends apply.
+struct ElementStage {
+    ElementStage() {
+        element->setGeometry(0, 0, 8, 8);
+        element->setBtnColor(kFace);
+        window.setGeometry(300, 300, 60, 60);
+        window.show();
+    }
+    Window window;
+    Element* element = new Element(&window);
+};
+
+const Grid kElementNormal8 = {
+    "FFFFFFFF", //
+    "FCaaaaCF", //
+    "FcbbbbDF", //
+    "Fcd33EDF", //
+    "Fcd44EDF", //
+    "FcBBBBDF", //
+    "FCAAAACF", //
+    "FFFFFFFF",
+};
+const Grid kElementPressed8 = {
+    "FFFFFFFF", //
+    "FCaaaaCF", //
+    "FcdbbbDF", //
+    "Fcd33EDF", //
+    "Fcd44EDF", //
+    "FcdBBBDF", //
+    "FCAAAACF", //
+    "FFFFFFFF",
+};
+
+TEST(ElementTest, StartsInTheButtonTextColourWithoutFocusOrShape) {
+    Window window;
+    Element element(&window);
+    const QColor text = element.palette().color(QPalette::ButtonText);
+    const int number = colourNumber(text.red(), text.green(), text.blue());
+    EXPECT_EQ(element.btnColor(), number);
+    EXPECT_EQ(element.foreColor(), number);
+    EXPECT_EQ(element.focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(element.mask().isEmpty());
+}
+
+TEST(ElementTest, LooksHaveASquareFrameAndTheKeysBevels) {
+    ElementStage stage;
+    Element* e = stage.element;
+    EXPECT_TRUE(looksLike(e->grab().toImage(), kElementNormal8, normalLegend(kFace)));
+
+    QTest::mousePress(e, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_EQ(e->look(), Button::Pressed);
+    EXPECT_TRUE(looksLike(e->grab().toImage(), kElementPressed8, pressedLegend(kFace)));
+    QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(4, 4));
+
+    // Disabled, nothing but the cleared background.
+    e->setEnabled(false);
+    const QImage disabled = e->grab().toImage();
+    const QRgb back = e->palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_EQ(disabled.pixel(x, y), back) << x << "," << y;
+}
+
+TEST(ElementTest, HoverDrawsTwoOrangeRingsNormalAndOnePressed) {
+    ElementStage stage;
+    Element* e = stage.element;
+    std::vector<MouseCall> moves;
+    int outs = 0;
+    QObject::connect(e, &Element::mouseMove,
+                     [&](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+                         moves.push_back({b, m, x, y});
+                     });
+    QObject::connect(e, &Element::mouseOut, [&] { ++outs; });
+
+    QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(303, 303));
+    QApplication::sendEvent(e, &enter);
+    EXPECT_TRUE(e->isHovered());
+    EXPECT_EQ(moves, (std::vector<MouseCall>{{Qt::NoButton, {}, 0, 0}}));
+    const Grid hovered = {
+        "FFFFFFFF", //
+        "FCHHHHCF", //
+        "FHHHHHHF", //
+        "FHH33HHF", //
+        "FHH44HHF", //
+        "FHHHHHHF", //
+        "FCHHHHCF", //
+        "FFFFFFFF",
+    };
+    Legend legend = normalLegend(kFace); // no separate hover face
+    legend['H'] = 33023;
+    EXPECT_TRUE(looksLike(e->grab().toImage(), hovered, legend));
+
+    QTest::mousePress(e, Qt::LeftButton, {}, QPoint(4, 4));
+    const Grid pressed = {
+        "FFFFFFFF", //
+        "FCHHHHCF", //
+        "FHHbbHHF", //
+        "FHd33EHF", //
+        "FHd44EHF", //
+        "FHHBBHHF", //
+        "FCHHHHCF", //
+        "FFFFFFFF",
+    };
+    Legend pressedColours = pressedLegend(kFace);
+    pressedColours['H'] = 33023;
+    EXPECT_TRUE(looksLike(e->grab().toImage(), pressed, pressedColours));
+    QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(4, 4));
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(e, &leave);
+    EXPECT_FALSE(e->isHovered());
+    EXPECT_EQ(outs, 1);
+    EXPECT_EQ(moves.size(), 1u);
+    EXPECT_TRUE(looksLike(e->grab().toImage(), kElementNormal8, normalLegend(kFace)));
+}
+
+TEST(ElementTest, CaptionSplitsAtTheStarIntoTwoLines) {
+    ElementStage stage;
+    Element* e = stage.element;
+    e->resize(40, 50);
+    e->setForeColor(colourNumber(255, 0, 0));
+    QFont font("DejaVu Sans");
+    font.setPixelSize(10);
+    e->setFont(font);
+    e->setCaption(QString::fromUtf8("\u2588*\u2588\u2588\u2588"));
+    // The boxes of the red pixels above and below row 24.
+    auto boxes = [e] {
+        const QImage image = e->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QRect upper, lower;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == qRgb(255, 0, 0)) (y < 25 ? upper : lower) |= QRect(x, y, 1, 1);
+        return std::pair{upper, lower};
+    };
+    const auto [first, second] = boxes();
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_GE(first.top(), 10);
+    EXPECT_GE(second.top(), 25);
+    EXPECT_LT(first.width(), second.width()); // one block above three
+    EXPECT_NEAR(first.center().x() + 0.5, 20.0, 1.0);
+    EXPECT_NEAR(second.center().x() + 0.5, 20.0, 1.0);
+
+    QTest::mousePress(e, Qt::LeftButton, {}, QPoint(4, 4));
+    const auto [firstPressed, secondPressed] = boxes();
+    EXPECT_EQ(firstPressed, first.translated(2, 2));
+    EXPECT_EQ(secondPressed, second.translated(2, 4));
+    QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(4, 4));
+
+    // Without a star the caption is the first line alone.
+    e->setCaption(QString::fromUtf8("\u2588"));
+    const auto [only, none] = boxes();
+    EXPECT_EQ(only, first);
+    EXPECT_TRUE(none.isEmpty());
+}
+
+TEST(ElementTest, ClicksLikeTheKeyWithoutTheRightButton) {
+    ElementStage stage;
+    Element* e = stage.element;
+    int clicks = 0;
+    std::vector<MouseCall> downs;
+    QObject::connect(e, &Element::clicked, [&] { ++clicks; });
+    QObject::connect(e, &Element::mouseDown,
+                     [&](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
+                         downs.push_back({b, m, x, y});
+                     });
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(e->look(), Button::Normal);
+
+    QTest::mousePress(e, Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_EQ(e->look(), Button::Normal);
+    QTest::mouseRelease(e, Qt::RightButton, {}, QPoint(3, 3));
+    QTest::mousePress(e, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(30, 3)); // outside
+    EXPECT_EQ(clicks, 1);
+
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseDClick(e, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseRelease(e, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(clicks, 3); // the click, then the double click once more
+    EXPECT_EQ(downs.back(), (MouseCall{Qt::LeftButton, Qt::ShiftModifier, 1, 1}));
+    EXPECT_EQ(downs[1].button, Qt::RightButton);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 
+#include "driver/CollectionWords.h"
 #include "app/AppContext.h"
 #include "app/DataFolder.h"
 #include "app/Language.h"
@@ -71,6 +72,9 @@ void Driver::runLine(const QString& raw)
     const QString word = sp < 0 ? trimmed : trimmed.left(sp);
     const QString arg = sp < 0 ? QString() : trimmed.mid(sp + 1);
 
+    const auto printLine = [this](const QString& text) { print(text); };
+    const auto errorLine = [this](const QString& text) { error(text); };
+    if (runCollectionWord(word, arg, printLine, errorLine)) return settle();
     if (word == QLatin1String("open")) open(arg);
     else if (word == QLatin1String("key")) key(arg);
     else if (word == QLatin1String("click") || word == QLatin1String("dblclick") || word == QLatin1String("rclick"))
@@ -99,8 +103,7 @@ QWidget* Driver::window(const QString& name)
     if (name == QLatin1String("FormRechner")) return calculator();
     // The other windows are found among the program's top-level windows, shown or hidden.
     if (program_)
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == name) return w;
+        if (QWidget* w = findFormWindow(name)) return w;
     error(QStringLiteral("window not open: ") + name);
     return nullptr;
 }
@@ -398,27 +401,43 @@ void Driver::mode(const QString& arg)
         error(QStringLiteral("unknown value for ") + name + QStringLiteral(": ") + value);
         return false;
     };
+    // Every mode goes through the options window's own control, as a user's click would.
+    auto clickOption = [&](const QString& control) {
+        QWidget* options = window(QStringLiteral("FormOptionen"));
+        auto* button = options ? options->findChild<QAbstractButton*>(control) : nullptr;
+        if (!button) {
+            error(QStringLiteral("unknown control: FormOptionen.") + control);
+            return;
+        }
+        if (!button->isEnabled()) {
+            error(QStringLiteral("FormOptionen.") + control + QStringLiteral(" is disabled"));
+            return;
+        }
+        button->click();
+    };
     if (name == QLatin1String("KalkMode")) {
         if (!oneOf({"RPN", "ALG"})) return;
-        value == QLatin1String("RPN") ? form->OptionRPN() : form->OptionALG();
+        clickOption(QStringLiteral("Option") + value);
     } else if (name == QLatin1String("ZBasis")) {
         if (!oneOf({"DEC", "HEX", "OCT", "BIN"})) return;
-        if (!form->selectBase(value)) error(QStringLiteral("no other base while the hyperbolic layout is on"));
+        clickOption(QStringLiteral("Option") + value.left(1) + value.mid(1).toLower());
     } else if (name == QLatin1String("WinkelF")) {
         if (!oneOf({"DEG", "RAD", "GRAD"})) return;
-        form->setAngleUnit(value);
+        clickOption(value);
     } else if (name == QLatin1String("VMode")) {
         if (!oneOf({"XYZ", "WIN"})) return;
         // The display form changes only through its key, which also renders the stack.
         if (form->model().vMode() != value.toStdString()) form->runKey(QStringLiteral("XYWinkel"));
     } else if (name == QLatin1String("LangMode")) {
         if (!oneOf({"Eng", "Deu"})) return;
-        setLanguage(value);
-        AppSettings::setValue(QStringLiteral("LangMode"), value);
+        clickOption(QStringLiteral("Option") + value);
     } else if (name == QLatin1String("TriMode")) {
         if (!oneOf({"True", "False"})) return;
-        if (!form->setHypLayout(value == QLatin1String("True")))
-            error(QStringLiteral("the hyperbolic layout exists only in decimal"));
+        QWidget* options = window(QStringLiteral("FormOptionen"));
+        auto* hyp = options ? options->findChild<QAbstractButton*>(QStringLiteral("CheckHyp")) : nullptr;
+        if (!hyp) return error(QStringLiteral("unknown control: FormOptionen.CheckHyp"));
+        if (!hyp->isEnabled()) return error(QStringLiteral("FormOptionen.CheckHyp is disabled"));
+        if (hyp->isChecked() != (value == QLatin1String("True"))) hyp->click();
     } else {
         error(QStringLiteral("unknown mode: ") + name);
     }

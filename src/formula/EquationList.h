@@ -1,0 +1,22 @@
+#pragma once
+// The equation solver's list file "EQNSolve.txt": one entry a line, each an equation with an
+// optional ":" and description. Reading splits a line into entries at commas, a field that
+// begins with a double quote running to its closing quote (the quotes are dropped). Writing
+// puts each entry on a line of its own and quotes an entry that reading would otherwise cut
+// apart or trim, so every entry comes back as it was saved (a double quote inside an entry
+// is the one thing the format cannot hold).
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vuvovo {
+
+inline constexpr const char* kEquationListFile = "EQNSolve.txt";
+
+// The entries of the file's text, in file order; blank lines and empty fields are skipped.
+std::vector<std::string> parseEquationList(std::string_view content);
+
+// The file's text for these entries, each line ending with "\n"; empty entries are left out.
+std::string formatEquationList(const std::vector<std::string>& entries);
+
+} // namespace vuvovo

@@ -1,0 +1,103 @@
+#include "formula/FormpqFormel.h"
+
+#include "app/AppContext.h"
+#include "calc/CheckedMath.h"
+#include "calc/FormRechner.h"
+#include "calc/NumberText.h"
+#include "formula/FormulaWindowSupport.h"
+#include "formula/Polynomials.h"
+#include "ui/Twips.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vuvovo {
+
+FormpqFormel::FormpqFormel(QWidget* parent) : SolverWindow(QStringLiteral("FormpqFormel"), parent)
+{
+    setMinimumSize(px(10000), px(10000));
+    setTexts(tr("pq-Formula"), QString());
+    titleLabel()->setObjectName(QStringLiteral("Label10"));
+    hintLabel()->hide();
+    addField(QStringLiteral("p"));
+    addField(QStringLiteral("q"));
+    setGivenRange(2, 2);
+
+    figureLabel()->setTextFormat(Qt::RichText);
+    figureLabel()->setText(QStringLiteral(
+        "<p style='font-size:x-large'>x<sup>2</sup> + px + q = 0</p>"
+        "<p style='font-size:x-large'>x<sub>1,2</sub> = &minus;<sup>p</sup>&frasl;<sub>2</sub>"
+        " &plusmn; &radic;<span style='text-decoration:overline'>(<sup>p</sup>&frasl;<sub>2</sub>)"
+        "<sup>2</sup> &minus; q</span></p>"));
+
+    // The roots stand below the inputs, aligned with them, as Text(3) and Text(4).
+    auto* roots = new QGridLayout;
+    roots->setHorizontalSpacing(px(120));
+    roots->setColumnMinimumWidth(1, px(2400));
+    const char* symbols[] = {"x1", "x2"};
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(symbols[i]), this);
+        label->setObjectName(QStringLiteral("LabelSymbol(%1)").arg(i + 3));
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QStringLiteral("Text(%1)").arg(i + 3));
+        edit->installEventFilter(this);
+        label->setBuddy(edit);
+        roots->addWidget(label, i, 0, Qt::AlignRight | Qt::AlignVCenter);
+        roots->addWidget(edit, i, 1);
+        (i == 0 ? x1_ : x2_) = edit;
+    }
+    roots->setColumnStretch(2, 1);
+    extraLayout()->addLayout(roots);
+    flash_ = new FieldFlash(this, {x1_, x2_});
+}
+
+void FormpqFormel::calculate(SolverValues& v)
+{
+    x1_->clear();
+    x2_->clear();
+    const PqOutcome out = pqFormula(v[1], v[2], userDecimalSeparator());
+    if (out.status != PqStatus::Ok) throw CalcError(ErrOverflow); // the input-fault message
+    x1_->setText(QString::fromStdString(out.x1));
+    x2_->setText(QString::fromStdString(out.x2));
+    re_ = out.re;
+    im_ = out.im;
+}
+
+void FormpqFormel::resetExtras()
+{
+    flash_->timer()->stop();
+    for (QLineEdit* f : {x1_, x2_}) {
+        f->clear();
+        vuvovo::setFieldBackground(f, fieldColour());
+    }
+}
+
+void FormpqFormel::pushRoot(int index)
+{
+    QLineEdit* field = rootField(index);
+    if (field->text().contains(QLatin1Char('i'))) {
+        const double im = index == 3 ? im_ : -im_;
+        if (FormRechner* calc = AppContext::instance().calculatorWindow()) {
+            calc->model().PushComplex(numberText(re_), numberText(im));
+            calc->syncFromModel();
+        }
+    } else {
+        pushNumberText(field->text());
+    }
+    flash_->flash(field);
+}
+
+bool FormpqFormel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == x1_) pushRoot(3);
+        if (watched == x2_) pushRoot(4);
+    }
+    return SolverWindow::eventFilter(watched, event);
+}
+
+} // namespace vuvovo

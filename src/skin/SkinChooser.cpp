@@ -1,0 +1,69 @@
+#include "skin/SkinChooser.h"
+
+#include "app/AppContext.h"
+#include "app/DataFolder.h"
+#include "app/Settings.h"
+#include "calc/FormRechner.h"
+#include "skin/SkinPicture.h"
+#include "ui/Dialogs.h"
+#include "ui/MessageService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+
+namespace vuvovo {
+
+namespace {
+
+const QString kSkinKey = QStringLiteral("Skin");
+
+// Shows the picture at `path` on the calculator and saves the path; false (and nothing
+// changed) when there is no calculator or the picture cannot be read.
+bool showSkin(const QString& path, QString* problem) {
+    FormRechner* calculator = AppContext::instance().calculatorWindow();
+    if (!calculator) return false;
+    const std::optional<QImage> picture = readSkinPicture(path, problem);
+    if (!picture) return false;
+    calculator->setSkinPicture(QPixmap::fromImage(*picture));
+    return true;
+}
+
+} // namespace
+
+QString skinsFolder() {
+    const QDir shipped(shippedDataFolder() + QStringLiteral("/Skins"));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        dataFile(QStringLiteral("Skins/") + name);
+    const QString folder = dataFolder() + QStringLiteral("/Skins");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString skinFileFilter() { return QStringLiteral("Skins (*.bmp *.gif *.jpg *.jpeg *.png)"); }
+
+bool applySkinFromSettings() { return showSkin(AppSettings::value(kSkinKey), nullptr); }
+
+void runSkinChooser(QWidget* parent) {
+    if (!AppContext::instance().calculatorWindow()) return;
+    const std::optional<QString> chosen =
+        chooseOpenFile(parent, QCoreApplication::translate("SkinChooser", "Choose a Skin"),
+                       skinsFolder(), skinFileFilter());
+    if (!chosen || chosen->isEmpty()) {
+        // No file chosen: the stored skin is shown and kept again, quietly.
+        const QString current = AppSettings::value(kSkinKey);
+        if (showSkin(current, nullptr)) AppSettings::setValue(kSkinKey, current);
+        return;
+    }
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    QString problem;
+    if (!showSkin(path, &problem)) {
+        showMessage(parent, problem, QCoreApplication::translate("SkinChooser", "Skins"),
+                    MessageIcon::Warning);
+        return;
+    }
+    AppSettings::setValue(kSkinKey, path);
+}
+
+} // namespace vuvovo
