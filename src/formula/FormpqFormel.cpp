@@ -30,17 +30,19 @@ FormpqFormel::FormpqFormel(QWidget* parent) : SolverWindow(QStringLiteral("Formp
     figureLabel()->setTextFormat(Qt::RichText);
     figureLabel()->setText(QStringLiteral(
         "<p style='font-size:x-large'>x<sup>2</sup> + px + q = 0</p>"
-        "<p style='font-size:x-large'>x<sub>1,2</sub> = &minus;<sup>p</sup>&frasl;<sub>2</sub>"
-        " &plusmn; &radic;<span style='text-decoration:overline'>(<sup>p</sup>&frasl;<sub>2</sub>)"
-        "<sup>2</sup> &minus; q</span></p>"));
+        "<p style='font-size:x-large'>x<sub>1,2</sub> = &minus;p/2 &plusmn; "
+        "&radic;((p/2)<sup>2</sup> &minus; q)</p>"));
 
     // The roots stand below the inputs, aligned with them, as Text(3) and Text(4).
     auto* roots = new QGridLayout;
     roots->setHorizontalSpacing(px(120));
     roots->setColumnMinimumWidth(1, px(2400));
     const char* symbols[] = {"x1", "x2"};
+    for (int i = 1; i <= 2; ++i) symbolLabel(i)->setMinimumWidth(px(300));
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(QString::fromLatin1(symbols[i]), this);
+        label->setMinimumWidth(px(300));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setObjectName(QStringLiteral("LabelSymbol(%1)").arg(i + 3));
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("Text(%1)").arg(i + 3));

@@ -5,6 +5,7 @@
 #include "app/DataFolder.h"
 #include "app/Language.h"
 #include "app/Program.h"
+#include "options/FormOptionen.h"
 #include "app/Settings.h"
 #include "calc/FormRechner.h"
 #include "skin/Button.h"
@@ -171,6 +172,8 @@ void Driver::wait(const QString& arg)
 
 void Driver::menu(const QString& arg)
 {
+    // A user opens the menu first, which refreshes its constants entries.
+    if (program_ && program_->options()) program_->options()->refreshConstantsMenu();
     for (QWidget* w : QApplication::topLevelWidgets())
         for (QAction* a : w->findChildren<QAction*>(arg))
             if (a->objectName() == arg) {
@@ -336,6 +339,15 @@ void Driver::printWord(const QString& arg)
 
 void Driver::state(const QString& arg)
 {
+    // A window alone: is it shown?
+    if (!arg.contains(QLatin1Char('.'))) {
+        bool shown = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == arg && w->isVisible()) shown = true;
+        if (QWidget* w = findFormWindow(arg); w && w->isVisible()) shown = true;
+        print(QStringLiteral("visible=%1").arg(shown ? 1 : 0));
+        return;
+    }
     QWidget* c = control(arg);
     if (!c) return;
     QString s = QStringLiteral("visible=%1 enabled=%2").arg(c->isVisible() ? 1 : 0).arg(c->isEnabled() ? 1 : 0);
