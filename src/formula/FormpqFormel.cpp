@@ -42,7 +42,7 @@ FormpqFormel::FormpqFormel(QWidget* parent) : SolverWindow(QStringLiteral("Formp
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(QString::fromLatin1(symbols[i]), this);
         label->setMinimumWidth(px(300));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setObjectName(QStringLiteral("LabelSymbol(%1)").arg(i + 3));
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("Text(%1)").arg(i + 3));
