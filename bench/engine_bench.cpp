@@ -56,6 +56,23 @@ static void BM_EngineStatementAndEval(benchmark::State& state)
 }
 BENCHMARK(BM_EngineStatementAndEval);
 
+// The share of (a) that is the caller's own work: writing the statement text.
+static void BM_StatementTextOnly(benchmark::State& state)
+{
+    Abscissa a;
+    std::string statement;
+    char number[32];
+    for (auto _ : state) {
+        const auto end = std::to_chars(number, number + sizeof number, a.x).ptr;
+        statement.assign("X = ");
+        statement.append(number, end);
+        benchmark::DoNotOptimize(statement.data());
+        a.next();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StatementTextOnly);
+
 // (b) The fast path: setVariable, then Eval.
 static void BM_EngineSetVariableAndEval(benchmark::State& state)
 {

@@ -7,6 +7,7 @@
 #include "calc/FormRechner.h"
 #include "calc/StackFile.h"
 #include "collection/MDIFormMain.h"
+#include "formula/FormulaWindowSupport.h"
 #include "options/FormAbout.h"
 #include "options/FormOptionen.h"
 #include "options/FormTipps.h"
@@ -77,6 +78,11 @@ void Program::start()
 {
     if (running_) return;
     running_ = true;
+    static const bool registered = [] {
+        registerFormulaWindows();
+        return true;
+    }();
+    (void)registered;
     auto* form = new FormRechner;
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     calculator_ = form;

@@ -4,21 +4,24 @@ namespace vuvovo {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
-std::string trimmed(std::string_view text)
-{
+std::string trimmed(std::string_view text) {
     std::size_t first = 0, last = text.size();
-    while (first < last && isBlank(text[first])) ++first;
-    while (last > first && isBlank(text[last - 1])) --last;
+    while (first < last && isBlank(text[first]))
+        ++first;
+    while (last > first && isBlank(text[last - 1]))
+        --last;
     return std::string(text.substr(first, last - first));
 }
 
-void parseLine(std::string_view line, std::vector<std::string>& entries)
-{
+void parseLine(std::string_view line, std::vector<std::string>& entries) {
     std::size_t pos = 0;
     while (pos <= line.size()) {
-        while (pos < line.size() && isBlank(line[pos])) ++pos;
+        while (pos < line.size() && isBlank(line[pos]))
+            ++pos;
         std::string field;
         std::size_t next;
         if (pos < line.size() && line[pos] == '"') {
@@ -41,8 +44,7 @@ void parseLine(std::string_view line, std::vector<std::string>& entries)
 
 } // namespace
 
-std::vector<std::string> parseEquationList(std::string_view content)
-{
+std::vector<std::string> parseEquationList(std::string_view content) {
     std::vector<std::string> entries;
     std::size_t start = 0;
     while (start < content.size()) {
@@ -56,13 +58,12 @@ std::vector<std::string> parseEquationList(std::string_view content)
     return entries;
 }
 
-std::string formatEquationList(const std::vector<std::string>& entries)
-{
+std::string formatEquationList(const std::vector<std::string>& entries) {
     std::string text;
     for (const std::string& entry : entries) {
         if (entry.empty()) continue;
-        const bool quote = entry.find(',') != std::string::npos || isBlank(entry.front()) ||
-                           isBlank(entry.back());
+        const bool quote =
+            entry.find(',') != std::string::npos || isBlank(entry.front()) || isBlank(entry.back());
         text += quote ? "\"" + entry + "\"\n" : entry + "\n";
     }
     return text;

@@ -21,16 +21,17 @@
 namespace vuvovo {
 
 FormNullstellen::FormNullstellen(QWidget* parent)
-    : ToolWindow(QStringLiteral("FormNullstellen"), parent), engine_(std::make_unique<ScriptEngine>())
-{
+    : ToolWindow(QStringLiteral("FormNullstellen"), parent),
+      engine_(std::make_unique<ScriptEngine>()) {
     setMinimumSize(px(10000), px(10000));
     auto named = [](auto* w, const QString& name) {
         w->setObjectName(name);
         return w;
     };
 
-    auto* label1 = named(new QLabel(tr("Calculate the zeros of a normal form polynomial (polynomial=0)"), this),
-                         QStringLiteral("Label1"));
+    auto* label1 = named(
+        new QLabel(tr("Calculate the zeros of a normal form polynomial (polynomial=0)"), this),
+        QStringLiteral("Label1"));
     label1->setWordWrap(true);
     QFont titleFont = label1->font();
     titleFont.setBold(true);
@@ -42,19 +43,23 @@ FormNullstellen::FormNullstellen(QWidget* parent)
 
     auto* picture = named(new QLabel(this), QStringLiteral("ImagePolynom"));
     picture->setTextFormat(Qt::RichText);
-    picture->setText(QStringLiteral(
-        "<span style='font-size:large'>a<sub>0</sub> + a<sub>1</sub>x + a<sub>2</sub>x<sup>2</sup> + "
-        "a<sub>3</sub>x<sup>3</sup> + a<sub>4</sub>x<sup>4</sup> + ... a<sub>n</sub>x<sup>n</sup> = 0</span>"));
+    picture->setText(QStringLiteral("<span style='font-size:large'>a<sub>0</sub> + a<sub>1</sub>x "
+                                    "+ a<sub>2</sub>x<sup>2</sup> + "
+                                    "a<sub>3</sub>x<sup>3</sup> + a<sub>4</sub>x<sup>4</sup> + ... "
+                                    "a<sub>n</sub>x<sup>n</sup> = 0</span>"));
 
-    auto* frame = named(new QGroupBox(tr("Number of coefficients"), this), QStringLiteral("frmPlotIntv"));
-    textBoxAnzahl_ = named(new QLineEdit(QStringLiteral("2"), frame), QStringLiteral("TextBoxAnzahl"));
+    auto* frame =
+        named(new QGroupBox(tr("Number of coefficients"), this), QStringLiteral("frmPlotIntv"));
+    textBoxAnzahl_ =
+        named(new QLineEdit(QStringLiteral("2"), frame), QStringLiteral("TextBoxAnzahl"));
     textBoxAnzahl_->setFixedWidth(px(900));
     auto* upDown = named(new QWidget(frame), QStringLiteral("UpDown1"));
     auto* up = named(new QToolButton(upDown), QStringLiteral("UpDown1Up"));
     auto* down = named(new QToolButton(upDown), QStringLiteral("UpDown1Down"));
     up->setArrowType(Qt::UpArrow);
     down->setArrowType(Qt::DownArrow);
-    for (QToolButton* b : {up, down}) b->setFixedSize(px(300), px(180));
+    for (QToolButton* b : {up, down})
+        b->setFixedSize(px(300), px(180));
     auto* upDownLayout = new QVBoxLayout(upDown);
     upDownLayout->setContentsMargins(0, 0, 0, 0);
     upDownLayout->setSpacing(0);
@@ -77,7 +82,8 @@ FormNullstellen::FormNullstellen(QWidget* parent)
     fg2_->setMinimumWidth(px(3600));
     editor_ = new GridCellEditor(fg2_, QStringLiteral("txtEdit"));
 
-    auto* calculate = named(new QPushButton(tr("Calculate"), this), QStringLiteral("CommandBerechnen"));
+    auto* calculate =
+        named(new QPushButton(tr("Calculate"), this), QStringLiteral("CommandBerechnen"));
     auto* label3 = named(new QLabel(tr("Output:"), this), QStringLiteral("Label3"));
     textAusgabe_ = named(new QPlainTextEdit(this), QStringLiteral("TextAusgabe"));
     textAusgabe_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -119,8 +125,7 @@ FormNullstellen::FormNullstellen(QWidget* parent)
 
 FormNullstellen::~FormNullstellen() = default;
 
-int FormNullstellen::applyCount()
-{
+int FormNullstellen::applyCount() {
     const int count = clampCoefficientCount(textBoxAnzahl_->text().toStdString());
     const QString text = QString::number(count);
     if (textBoxAnzahl_->text() != text) textBoxAnzahl_->setText(text);
@@ -128,23 +133,23 @@ int FormNullstellen::applyCount()
         editor_->commit();
         const int before = fg2_->rowCount();
         fg2_->setRowCount(count);
-        for (int r = before; r < count; ++r) fg2_->setItem(r, 0, new QTableWidgetItem);
+        for (int r = before; r < count; ++r)
+            fg2_->setItem(r, 0, new QTableWidgetItem);
         QStringList names;
-        for (int r = 0; r < count; ++r) names << QStringLiteral("x^%1").arg(r);
+        for (int r = 0; r < count; ++r)
+            names << QStringLiteral("x^%1").arg(r);
         fg2_->setVerticalHeaderLabels(names);
     }
     return count;
 }
 
-void FormNullstellen::stepCount(int delta)
-{
+void FormNullstellen::stepCount(int delta) {
     const int count = clampCoefficientCount(textBoxAnzahl_->text().toStdString());
     textBoxAnzahl_->setText(QString::number(count + delta));
     applyCount();
 }
 
-void FormNullstellen::Calculate()
-{
+void FormNullstellen::Calculate() {
     // A value still in the cell editor is what the user means to calculate with.
     editor_->commit();
     textAusgabe_->clear();

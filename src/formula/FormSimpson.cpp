@@ -18,20 +18,24 @@
 
 namespace vuvovo {
 
-QStringList FormSimpson::integrands()
-{
-    return {QStringLiteral("x^2"),          QStringLiteral("10*x^4-12*x^3"),
-            QStringLiteral("2*x^2-3*x+1"),  QStringLiteral("1/2*x^2-x-1.5"),
-            QStringLiteral("log(x)"),       QStringLiteral("exp(x)"),
-            QStringLiteral("sqr(x)"),       QStringLiteral("abs(x)"),
-            QStringLiteral("sin(x)"),       QStringLiteral("cos(x)"),
-            QStringLiteral("tan(x)"),       QStringLiteral("atn(x)"),
+QStringList FormSimpson::integrands() {
+    return {QStringLiteral("x^2"),
+            QStringLiteral("10*x^4-12*x^3"),
+            QStringLiteral("2*x^2-3*x+1"),
+            QStringLiteral("1/2*x^2-x-1.5"),
+            QStringLiteral("log(x)"),
+            QStringLiteral("exp(x)"),
+            QStringLiteral("sqr(x)"),
+            QStringLiteral("abs(x)"),
+            QStringLiteral("sin(x)"),
+            QStringLiteral("cos(x)"),
+            QStringLiteral("tan(x)"),
+            QStringLiteral("atn(x)"),
             QStringLiteral("3*Cos(3*x)*Sin(5*x)*Sin(x)")};
 }
 
 FormSimpson::FormSimpson(QWidget* parent)
-    : ToolWindow(QStringLiteral("FormSimpson"), parent), engine_(std::make_unique<ScriptEngine>())
-{
+    : ToolWindow(QStringLiteral("FormSimpson"), parent), engine_(std::make_unique<ScriptEngine>()) {
     setMinimumSize(px(10000), px(10000));
     auto named = [](auto* w, const QString& name) {
         w->setObjectName(name);
@@ -105,8 +109,7 @@ FormSimpson::FormSimpson(QWidget* parent)
 
 FormSimpson::~FormSimpson() = default;
 
-void FormSimpson::Calculate()
-{
+void FormSimpson::Calculate() {
     const QString invalid = QStringLiteral("Invalid function");
     textBoxErgebnis_->clear(); // never an earlier result beside a new error
     double a = 0, b = 0;
@@ -132,14 +135,12 @@ void FormSimpson::Calculate()
     }
 }
 
-void FormSimpson::pushResult()
-{
+void FormSimpson::pushResult() {
     pushNumberText(textBoxErgebnis_->text());
     flash_->flash(textBoxErgebnis_);
 }
 
-bool FormSimpson::eventFilter(QObject* watched, QEvent* event)
-{
+bool FormSimpson::eventFilter(QObject* watched, QEvent* event) {
     if (watched == textBoxErgebnis_ && event->type() == QEvent::MouseButtonDblClick) pushResult();
     return ToolWindow::eventFilter(watched, event);
 }

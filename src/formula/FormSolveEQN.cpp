@@ -25,19 +25,22 @@ namespace vuvovo {
 
 namespace {
 
-QColor buttonFaceColour() { return QApplication::palette().color(QPalette::Button); }
-QColor highlight3DColour() { return QApplication::palette().color(QPalette::Light); }
+QColor buttonFaceColour() {
+    return QApplication::palette().color(QPalette::Button);
+}
+QColor highlight3DColour() {
+    return QApplication::palette().color(QPalette::Light);
+}
 
-QString general(double value)
-{
+QString general(double value) {
     return QString::fromStdString(formatGeneral(value, userDecimalSeparator()));
 }
 
 } // namespace
 
 FormSolveEQN::FormSolveEQN(QWidget* parent)
-    : ToolWindow(QStringLiteral("FormSolveEQN"), parent), engine_(std::make_unique<ScriptEngine>())
-{
+    : ToolWindow(QStringLiteral("FormSolveEQN"), parent),
+      engine_(std::make_unique<ScriptEngine>()) {
     setMinimumSize(px(10000), px(10000));
     auto named = [](auto* w, const QString& name) {
         w->setObjectName(name);
@@ -63,7 +66,8 @@ FormSolveEQN::FormSolveEQN(QWidget* parent)
     auto* add = named(new QPushButton(QStringLiteral("Add"), this), QStringLiteral("cmdADD"));
     auto* save = named(new QPushButton(QStringLiteral("Save"), this), QStringLiteral("cmdSAVE"));
     auto* load = named(new QPushButton(QStringLiteral("Load"), this), QStringLiteral("cmdLOAD"));
-    auto* del = named(new QPushButton(QStringLiteral("Del. Item"), this), QStringLiteral("cmdCLEAR"));
+    auto* del =
+        named(new QPushButton(QStringLiteral("Del. Item"), this), QStringLiteral("cmdCLEAR"));
 
     command1_ = named(new QPushButton(tr("Prepare"), this), QStringLiteral("Command1"));
     command2_ = named(new QPushButton(tr("Calculate"), this), QStringLiteral("Command2"));
@@ -105,7 +109,8 @@ FormSolveEQN::FormSolveEQN(QWidget* parent)
     list1_->setMinimumWidth(px(4200));
 
     auto* listButtons = new QHBoxLayout;
-    for (QPushButton* b : {add, save, load, del}) listButtons->addWidget(b);
+    for (QPushButton* b : {add, save, load, del})
+        listButtons->addWidget(b);
     listButtons->addStretch(1);
 
     auto* left = new QVBoxLayout;
@@ -128,7 +133,8 @@ FormSolveEQN::FormSolveEQN(QWidget* parent)
 
     QList<QLineEdit*> pushable(std::begin(text1_), std::end(text1_));
     flash_ = new FieldFlash(this, pushable);
-    for (QLineEdit* f : pushable) f->installEventFilter(this);
+    for (QLineEdit* f : pushable)
+        f->installEventFilter(this);
 
     connect(eingabe_, &QComboBox::editTextChanged, this, &FormSolveEQN::clearFields);
     connect(eingabe_, qOverload<int>(&QComboBox::activated), this, &FormSolveEQN::clearFields);
@@ -145,11 +151,14 @@ FormSolveEQN::FormSolveEQN(QWidget* parent)
 
 FormSolveEQN::~FormSolveEQN() = default;
 
-QLineEdit* FormSolveEQN::valueField(int index) const { return text1_[index - 1]; }
-QLabel* FormSolveEQN::nameLabel(int index) const { return label1_[index - 1]; }
+QLineEdit* FormSolveEQN::valueField(int index) const {
+    return text1_[index - 1];
+}
+QLabel* FormSolveEQN::nameLabel(int index) const {
+    return label1_[index - 1];
+}
 
-void FormSolveEQN::clearFields()
-{
+void FormSolveEQN::clearFields() {
     command2_->setEnabled(false);
     for (int i = 0; i < kVariables; ++i) {
         label1_[i]->clear();
@@ -161,8 +170,7 @@ void FormSolveEQN::clearFields()
     label7_->clear();
 }
 
-void FormSolveEQN::Prepare()
-{
+void FormSolveEQN::Prepare() {
     std::string text = lowerCased(formulaWithoutDescription(eingabe_->currentText().toStdString()));
     StripFormula(text);
     const FormulaMessageSink sink = messageBoxSink(this);
@@ -179,8 +187,7 @@ void FormSolveEQN::Prepare()
     command2_->setEnabled(!tooMany);
 }
 
-void FormSolveEQN::Calculate()
-{
+void FormSolveEQN::Calculate() {
     if (!command2_->isEnabled()) return;
     list1_->clear();
     // A failed run must not leave the result of an earlier one standing as if it were its own.
@@ -216,25 +223,23 @@ void FormSolveEQN::Calculate()
     label7_->setText(QStringLiteral("Iter. Steps = ") + QString::number(run.steps));
 }
 
-void FormSolveEQN::addEntry()
-{
+void FormSolveEQN::addEntry() {
     const QString text = eingabe_->currentText();
     if (!text.isEmpty()) eingabe_->addItem(text);
 }
 
-void FormSolveEQN::deleteEntry()
-{
+void FormSolveEQN::deleteEntry() {
     // Selected means picked from the list and not edited since.
     const int index = eingabe_->currentIndex();
     if (index >= 0 && eingabe_->itemText(index) == eingabe_->currentText())
         eingabe_->removeItem(index);
 }
 
-bool FormSolveEQN::saveList()
-{
+bool FormSolveEQN::saveList() {
     if (eingabe_->count() == 0) return false;
     std::vector<std::string> entries;
-    for (int i = 0; i < eingabe_->count(); ++i) entries.push_back(eingabe_->itemText(i).toStdString());
+    for (int i = 0; i < eingabe_->count(); ++i)
+        entries.push_back(eingabe_->itemText(i).toStdString());
     const std::string text = formatEquationList(entries);
     if (writeFileAtomically(dataFile(QString::fromLatin1(kEquationListFile)),
                             QByteArray::fromStdString(text)))
@@ -243,8 +248,7 @@ bool FormSolveEQN::saveList()
     return false;
 }
 
-bool FormSolveEQN::loadList()
-{
+bool FormSolveEQN::loadList() {
     eingabe_->clear();
     QFile file(dataFile(QString::fromLatin1(kEquationListFile)));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -260,22 +264,19 @@ bool FormSolveEQN::loadList()
     return complete;
 }
 
-void FormSolveEQN::reportFileError()
-{
+void FormSolveEQN::reportFileError() {
     showFormulaMessage(this,
                        QStringLiteral("Cannot open or error in EQNSolve.txt") + QLatin1Char('\n') +
                            QStringLiteral("Must be in same Folder as Application"),
                        QStringLiteral("Error"));
 }
 
-void FormSolveEQN::pushField(int index)
-{
+void FormSolveEQN::pushField(int index) {
     pushNumberText(text1_[index - 1]->text());
     flash_->flash(text1_[index - 1]);
 }
 
-bool FormSolveEQN::eventFilter(QObject* watched, QEvent* event)
-{
+bool FormSolveEQN::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (int i = 0; i < kResultField; ++i)
             if (watched == text1_[i]) pushField(i + 1);

@@ -17,8 +17,7 @@
 
 namespace vuvovo {
 
-FormpqFormel::FormpqFormel(QWidget* parent) : SolverWindow(QStringLiteral("FormpqFormel"), parent)
-{
+FormpqFormel::FormpqFormel(QWidget* parent) : SolverWindow(QStringLiteral("FormpqFormel"), parent) {
     setMinimumSize(px(10000), px(10000));
     setTexts(tr("pq-Formula"), QString());
     titleLabel()->setObjectName(QStringLiteral("Label10"));
@@ -28,17 +27,18 @@ FormpqFormel::FormpqFormel(QWidget* parent) : SolverWindow(QStringLiteral("Formp
     setGivenRange(2, 2);
 
     figureLabel()->setTextFormat(Qt::RichText);
-    figureLabel()->setText(QStringLiteral(
-        "<p style='font-size:x-large'>x<sup>2</sup> + px + q = 0</p>"
-        "<p style='font-size:x-large'>x<sub>1,2</sub> = &minus;p/2 &plusmn; "
-        "&radic;((p/2)<sup>2</sup> &minus; q)</p>"));
+    figureLabel()->setText(
+        QStringLiteral("<p style='font-size:x-large'>x<sup>2</sup> + px + q = 0</p>"
+                       "<p style='font-size:x-large'>x<sub>1,2</sub> = &minus;p/2 &plusmn; "
+                       "&radic;((p/2)<sup>2</sup> &minus; q)</p>"));
 
     // The roots stand below the inputs, aligned with them, as Text(3) and Text(4).
     auto* roots = new QGridLayout;
     roots->setHorizontalSpacing(px(120));
     roots->setColumnMinimumWidth(1, px(2400));
     const char* symbols[] = {"x1", "x2"};
-    for (int i = 1; i <= 2; ++i) symbolLabel(i)->setMinimumWidth(px(300));
+    for (int i = 1; i <= 2; ++i)
+        symbolLabel(i)->setMinimumWidth(px(300));
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(QString::fromLatin1(symbols[i]), this);
         label->setMinimumWidth(px(300));
@@ -54,11 +54,11 @@ FormpqFormel::FormpqFormel(QWidget* parent) : SolverWindow(QStringLiteral("Formp
     }
     roots->setColumnStretch(2, 1);
     extraLayout()->addLayout(roots);
-    flash_ = new FieldFlash(this, {x1_, x2_});
+    // Text(1) and Text(2) flash with the base's Timer1, the roots with their own timer.
+    flash_ = new FieldFlash(this, {x1_, x2_}, QStringLiteral("TimerRoots"));
 }
 
-void FormpqFormel::calculate(SolverValues& v)
-{
+void FormpqFormel::calculate(SolverValues& v) {
     x1_->clear();
     x2_->clear();
     const PqOutcome out = pqFormula(v[1], v[2], userDecimalSeparator());
@@ -69,8 +69,7 @@ void FormpqFormel::calculate(SolverValues& v)
     im_ = out.im;
 }
 
-void FormpqFormel::resetExtras()
-{
+void FormpqFormel::resetExtras() {
     flash_->timer()->stop();
     for (QLineEdit* f : {x1_, x2_}) {
         f->clear();
@@ -78,8 +77,7 @@ void FormpqFormel::resetExtras()
     }
 }
 
-void FormpqFormel::pushRoot(int index)
-{
+void FormpqFormel::pushRoot(int index) {
     QLineEdit* field = rootField(index);
     if (field->text().contains(QLatin1Char('i'))) {
         const double im = index == 3 ? im_ : -im_;
@@ -93,8 +91,7 @@ void FormpqFormel::pushRoot(int index)
     flash_->flash(field);
 }
 
-bool FormpqFormel::eventFilter(QObject* watched, QEvent* event)
-{
+bool FormpqFormel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (watched == x1_) pushRoot(3);
         if (watched == x2_) pushRoot(4);

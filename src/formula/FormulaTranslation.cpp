@@ -9,14 +9,12 @@ namespace vuvovo {
 
 namespace {
 
-void report(const FormulaMessageSink& message, const char* text, const char* title)
-{
+void report(const FormulaMessageSink& message, const char* text, const char* title) {
     if (message) message(text, title);
 }
 
 // The ")" that closes the "(" at `open`, counting nested pairs; npos when there is none.
-std::size_t matchingBracket(const std::string& text, std::size_t open)
-{
+std::size_t matchingBracket(const std::string& text, std::size_t open) {
     int depth = 0;
     for (std::size_t i = open; i < text.size(); ++i) {
         if (text[i] == '(') ++depth;
@@ -28,8 +26,7 @@ std::size_t matchingBracket(const std::string& text, std::size_t open)
 // Replaces every call of `name` (from its first letter through its closing bracket) by
 // "(" + build(u, v) + ")", u being the argument with its brackets and v without them. The
 // search goes on after each replacement, so a call nested in the argument stays as it is.
-template <class Build> void rewriteCalls(std::string& text, std::string_view name, Build build)
-{
+template <class Build> void rewriteCalls(std::string& text, std::string_view name, Build build) {
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t hit = text.find(name, pos);
@@ -46,8 +43,7 @@ template <class Build> void rewriteCalls(std::string& text, std::string_view nam
     }
 }
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to)
-{
+void replaceAll(std::string& text, std::string_view from, std::string_view to) {
     std::size_t pos = 0;
     while ((pos = text.find(from, pos)) != std::string::npos) {
         text.replace(pos, from.size(), to);
@@ -55,17 +51,17 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to)
     }
 }
 
-void rewritePi(std::string& text) { replaceAll(text, "pi", "3.1415927"); }
+void rewritePi(std::string& text) {
+    replaceAll(text, "pi", "3.1415927");
+}
 
-void rewriteSinh(std::string& text)
-{
+void rewriteSinh(std::string& text) {
     rewriteCalls(text, "sinh", [](const std::string& u, const std::string&) {
         return "(exp" + u + "-exp" + "(-" + u + ")" + ")/2";
     });
 }
 
-void rewriteCosh(std::string& text)
-{
+void rewriteCosh(std::string& text) {
     rewriteCalls(text, "cosh", [](const std::string& u, const std::string&) {
         return "(exp" + u + "+exp" + "(-" + u + ")" + ")/2";
     });
@@ -73,8 +69,7 @@ void rewriteCosh(std::string& text)
 
 } // namespace
 
-void StripFormula(std::string& text)
-{
+void StripFormula(std::string& text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) {
         text.clear();
@@ -85,45 +80,38 @@ void StripFormula(std::string& text)
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
 }
 
-std::string formulaWithoutDescription(const std::string& text)
-{
+std::string formulaWithoutDescription(const std::string& text) {
     return text.substr(0, text.find(':'));
 }
 
-std::string commasToPoints(std::string text)
-{
+std::string commasToPoints(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
     return text;
 }
 
-std::string lowerCased(std::string text)
-{
+std::string lowerCased(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
 
-bool bracketsBalanced(const std::string& text)
-{
+bool bracketsBalanced(const std::string& text) {
     return std::count(text.begin(), text.end(), '(') == std::count(text.begin(), text.end(), ')');
 }
 
-bool checkBrackets(const std::string& text, const FormulaMessageSink& message)
-{
+bool checkBrackets(const std::string& text, const FormulaMessageSink& message) {
     if (bracketsBalanced(text)) return true;
     report(message, kMsgUnmatchedBrackets, kMsgErrorTitle);
     return false;
 }
 
-std::string TranslateFormula(const std::string& formula, const FormulaMessageSink& message)
-{
+std::string TranslateFormula(const std::string& formula, const FormulaMessageSink& message) {
     std::string text = lowerCased(formula);
     StripFormula(text);
     if (!checkBrackets(text, message)) return {};
 
-    rewriteCalls(text, "log", [](const std::string&, const std::string& v) {
-        return "log(" + v + ")/log(10)";
-    });
+    rewriteCalls(text, "log",
+                 [](const std::string&, const std::string& v) { return "log(" + v + ")/log(10)"; });
     rewriteCalls(text, "asin", [](const std::string& u, const std::string&) {
         return "atn(" + u + "/sqr(1-" + u + "^2))";
     });
@@ -144,8 +132,7 @@ std::string TranslateFormula(const std::string& formula, const FormulaMessageSin
 }
 
 std::vector<std::string> CollectVariables(const std::string& formula,
-                                          const FormulaMessageSink& message, bool* tooMany)
-{
+                                          const FormulaMessageSink& message, bool* tooMany) {
     if (tooMany) *tooMany = false;
     // Longer names first, so that "asin" goes whole before "sin" could leave an "a" behind.
     static constexpr std::string_view kFunctionNames[] = {
@@ -169,7 +156,8 @@ std::vector<std::string> CollectVariables(const std::string& formula,
             continue;
         }
         const std::size_t start = i;
-        while (i < text.size() && text[i] >= 'a' && text[i] <= 'z') ++i;
+        while (i < text.size() && text[i] >= 'a' && text[i] <= 'z')
+            ++i;
         std::string name = text.substr(start, i - start);
         if (std::find(names.begin(), names.end(), name) != names.end()) continue;
         if (static_cast<int>(names.size()) == kMaxVariables) {

@@ -31,11 +31,13 @@ QColor fieldBackground(const QLineEdit* field);
 void setFieldBackground(QLineEdit* field, const QColor& colour);
 
 // The flash after a push: the pushed field turns light orange (colour number 8438015) and
-// the one-shot timer `Timer1` gives every field of the group its colour back after 500 ms.
+// the one-shot timer (`Timer1` unless named otherwise) gives every field of the group its
+// colour back after 500 ms.
 class FieldFlash : public QObject {
     Q_OBJECT
 public:
-    FieldFlash(QObject* parent, QList<QLineEdit*> fields);
+    FieldFlash(QObject* parent, QList<QLineEdit*> fields,
+               const QString& timerName = QStringLiteral("Timer1"));
     void flash(QLineEdit* field);
     QTimer* timer() const { return timer_; }
     static QColor colour();
@@ -49,7 +51,8 @@ private:
 };
 
 // Binds FormSolveEQN, FormNullstellen, FormpqFormel and FormSimpson to their navigator
-// leaves. Called once at start-up.
+// leaves, and lets the shared solver (ModuleGlobalSolver) show its messages in message boxes.
+// Called once at start-up.
 void registerFormulaWindows();
 
 } // namespace vuvovo

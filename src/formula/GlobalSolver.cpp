@@ -10,13 +10,11 @@ namespace vuvovo {
 
 namespace {
 
-void report(const FormulaMessageSink& message, const char* text, const char* title)
-{
+void report(const FormulaMessageSink& message, const char* text, const char* title) {
     if (message) message(text, title);
 }
 
-std::string trimmed(const std::string& text)
-{
+std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -24,8 +22,7 @@ std::string trimmed(const std::string& text)
 
 } // namespace
 
-std::string equationExpression(const std::string& formula, const FormulaMessageSink& message)
-{
+std::string equationExpression(const std::string& formula, const FormulaMessageSink& message) {
     const std::string translated = TranslateFormula(formula, message);
     if (translated.empty()) return {};
     const auto equals = translated.find('=');
@@ -33,8 +30,7 @@ std::string equationExpression(const std::string& formula, const FormulaMessageS
     return translated.substr(0, equals) + "-(" + translated.substr(equals + 1) + ")";
 }
 
-double roundTo7(double x)
-{
+double roundTo7(double x) {
     const double scaled = x * 1e7;
     // Beyond 2^53 / 1e7 a double has no decimal places left to round.
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 9007199254740992.0) return x;
@@ -44,8 +40,7 @@ double roundTo7(double x)
 NewtonRun solveByNewton(ScriptEngine& engine, const std::string& formula,
                         const std::vector<std::string>& names,
                         const std::vector<std::string>& values, double start,
-                        const FormulaMessageSink& message, const NewtonStepSink& onStep)
-{
+                        const FormulaMessageSink& message, const NewtonStepSink& onStep) {
     NewtonRun run;
     const std::size_t count = names.size();
     std::size_t given = 0;
@@ -57,7 +52,8 @@ NewtonRun solveByNewton(ScriptEngine& engine, const std::string& formula,
     }
 
     try {
-        const std::string expression = trimmed(commasToPoints(equationExpression(formula, message)));
+        const std::string expression =
+            trimmed(commasToPoints(equationExpression(formula, message)));
         // After the bracket message there is nothing to evaluate: stop rather than ask the
         // engine about an empty text and follow up with a second message.
         if (expression.empty() && !bracketsBalanced(formula)) return run;
@@ -107,8 +103,7 @@ NewtonRun solveByNewton(ScriptEngine& engine, const std::string& formula,
     return run;
 }
 
-ModuleGlobalSolver& ModuleGlobalSolver::instance()
-{
+ModuleGlobalSolver& ModuleGlobalSolver::instance() {
     static ModuleGlobalSolver solver;
     return solver;
 }
@@ -116,8 +111,7 @@ ModuleGlobalSolver& ModuleGlobalSolver::instance()
 ModuleGlobalSolver::ModuleGlobalSolver() : engine_(std::make_unique<ScriptEngine>()) {}
 ModuleGlobalSolver::~ModuleGlobalSolver() = default;
 
-bool ModuleGlobalSolver::PrepareFormula()
-{
+bool ModuleGlobalSolver::PrepareFormula() {
     std::string text = lowerCased(formulaWithoutDescription(SolverFormula));
     StripFormula(text);
     const bool balanced = checkBrackets(text, message_);
@@ -130,8 +124,7 @@ bool ModuleGlobalSolver::PrepareFormula()
     return balanced && !tooMany;
 }
 
-bool ModuleGlobalSolver::SolveFormula()
-{
+bool ModuleGlobalSolver::SolveFormula() {
     const auto n = static_cast<std::size_t>(SolverCount);
     const std::vector<std::string> names(SolverNames.begin(), SolverNames.begin() + n);
     const std::vector<std::string> values(SolverValues.begin(), SolverValues.begin() + n);

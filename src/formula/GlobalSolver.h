@@ -19,7 +19,7 @@ inline constexpr const char* kMsgInputFault = "Input fault";
 inline constexpr const char* kMsgOverflow = "Overflow";
 
 // Constants of the iteration.
-inline constexpr double kNewtonDelta = 0.000001;   // step of the difference quotient
+inline constexpr double kNewtonDelta = 0.000001;     // step of the difference quotient
 inline constexpr double kNewtonEpsilon = 0.00000001; // |x - x0| that ends the iteration
 inline constexpr int kNewtonMaxSteps = 10000;
 inline constexpr double kSharedSolverStart = 0.1;
@@ -33,7 +33,7 @@ std::string equationExpression(const std::string& formula, const FormulaMessageS
 double roundTo7(double x);
 
 struct NewtonRun {
-    bool ok = false;  // false: a message was shown and there is no result
+    bool ok = false;   // false: a message was shown and there is no result
     double result = 0; // the root rounded to 7 decimal places
     int steps = 0;
 };

@@ -13,33 +13,30 @@ namespace {
 constexpr int kBairstowRounds = 1000;
 constexpr double kBairstowTolerance = 1e-12;
 
-std::string trimmed(const std::string& text)
-{
+std::string trimmed(const std::string& text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void complexPair(std::vector<std::string>& lines, double re, double im, char separator)
-{
+void complexPair(std::vector<std::string>& lines, double re, double im, char separator) {
     lines.push_back(formatGeneral(re, separator) + " + " + formatGeneral(im, separator) + "*i");
     lines.push_back(formatGeneral(re, separator) + " - " + formatGeneral(im, separator) + "*i");
 }
 
 // Translation and evaluation of one typed formula; empty after the bracket message.
-bool translated(const std::string& text, const FormulaMessageSink& message, std::string& out)
-{
+bool translated(const std::string& text, const FormulaMessageSink& message, std::string& out) {
     out = trimmed(TranslateFormula(commasToPoints(text), message));
     return !(out.empty() && !bracketsBalanced(text));
 }
 
 } // namespace
 
-std::vector<std::string> bairstowZeros(std::vector<double> a, char separator)
-{
+std::vector<std::string> bairstowZeros(std::vector<double> a, char separator) {
     std::vector<std::string> lines;
     if (a.size() < 2) throw CalcError(ErrInvalidArgument);
-    for (double v : a) checked(v);
+    for (double v : a)
+        checked(v);
     std::size_t n = a.size() - 1;
     std::vector<double> b(a.size()), c(a.size());
 
@@ -50,10 +47,12 @@ std::vector<std::string> bairstowZeros(std::vector<double> a, char separator)
         do {
             b[n] = a[n];
             b[n - 1] = checked(a[n - 1] + r * b[n]);
-            for (std::size_t k = n - 1; k-- > 0;) b[k] = checked(a[k] + r * b[k + 1] + s * b[k + 2]);
+            for (std::size_t k = n - 1; k-- > 0;)
+                b[k] = checked(a[k] + r * b[k + 1] + s * b[k + 2]);
             c[n] = b[n];
             c[n - 1] = checked(b[n - 1] + r * c[n]);
-            for (std::size_t k = n - 1; k-- > 0;) c[k] = checked(b[k] + r * c[k + 1] + s * c[k + 2]);
+            for (std::size_t k = n - 1; k-- > 0;)
+                c[k] = checked(b[k] + r * c[k + 1] + s * c[k + 2]);
 
             const double d = checked(c[2] * c[2] - c[1] * c[3]);
             if (d == 0.0) {
@@ -79,7 +78,8 @@ std::vector<std::string> bairstowZeros(std::vector<double> a, char separator)
             lines.push_back(formatGeneral(e + checkedSqrt(f) / 2, separator));
             lines.push_back(formatGeneral(e - checkedSqrt(f) / 2, separator));
         }
-        for (std::size_t k = 2; k <= n; ++k) a[k - 2] = b[k];
+        for (std::size_t k = 2; k <= n; ++k)
+            a[k - 2] = b[k];
         n -= 2;
     }
 
@@ -98,8 +98,7 @@ std::vector<std::string> bairstowZeros(std::vector<double> a, char separator)
     return lines;
 }
 
-int clampCoefficientCount(const std::string& text)
-{
+int clampCoefficientCount(const std::string& text) {
     const double v = readFieldText(text);
     if (v > kMaxCoefficients) return kMaxCoefficients;
     if (v < kMinCoefficients) return kMinCoefficients;
@@ -107,8 +106,7 @@ int clampCoefficientCount(const std::string& text)
 }
 
 ZerosOutcome calculateZeros(ScriptEngine& engine, const std::vector<std::string>& cells,
-                            const FormulaMessageSink& message, char separator)
-{
+                            const FormulaMessageSink& message, char separator) {
     ZerosOutcome outcome;
     try {
         std::vector<double> a;
@@ -120,7 +118,8 @@ ZerosOutcome calculateZeros(ScriptEngine& engine, const std::vector<std::string>
             }
             a.push_back(expression.empty() ? 0.0 : engine.Eval(expression));
         }
-        for (const std::string& line : bairstowZeros(std::move(a), separator)) outcome.output += line + "\n";
+        for (const std::string& line : bairstowZeros(std::move(a), separator))
+            outcome.output += line + "\n";
         outcome.status = FormulaStatus::Ok;
     } catch (const CalcError&) {
         outcome = ZerosOutcome{};
@@ -128,8 +127,7 @@ ZerosOutcome calculateZeros(ScriptEngine& engine, const std::vector<std::string>
     return outcome;
 }
 
-PqOutcome pqFormula(double p, double q, char separator)
-{
+PqOutcome pqFormula(double p, double q, char separator) {
     PqOutcome out;
     if (p == 0.0 || q == 0.0) {
         out.status = PqStatus::TooFewInputs;
@@ -148,8 +146,10 @@ PqOutcome pqFormula(double p, double q, char separator)
             out.complex = true;
             out.re = half;
             out.im = checkedSqrt(-d);
-            out.x1 = formatGeneral(half, separator) + " +" + formatGeneral(out.im, separator) + " i";
-            out.x2 = formatGeneral(half, separator) + " " + formatGeneral(-out.im, separator) + " i";
+            out.x1 =
+                formatGeneral(half, separator) + " +" + formatGeneral(out.im, separator) + " i";
+            out.x2 =
+                formatGeneral(half, separator) + " " + formatGeneral(-out.im, separator) + " i";
         }
         out.status = PqStatus::Ok;
     } catch (const CalcError&) {
@@ -158,22 +158,22 @@ PqOutcome pqFormula(double p, double q, char separator)
     return out;
 }
 
-double simpson(ScriptEngine& engine, const std::string& expression, double a, double b)
-{
+double simpson(ScriptEngine& engine, const std::string& expression, double a, double b) {
     const double h = checked((b - a) / kSimpsonIntervals);
     auto f = [&](int k) {
         engine.setVariable("X", k == kSimpsonIntervals ? b : a + k * h);
         return engine.Eval(expression);
     };
     double odd = 0, even = 0;
-    for (int k = 1; k < kSimpsonIntervals; k += 2) odd = checked(odd + f(k));
-    for (int k = 2; k < kSimpsonIntervals; k += 2) even = checked(even + f(k));
+    for (int k = 1; k < kSimpsonIntervals; k += 2)
+        odd = checked(odd + f(k));
+    for (int k = 2; k < kSimpsonIntervals; k += 2)
+        even = checked(even + f(k));
     return checked(h / 3 * checked(f(0) + 4 * odd + 2 * even + f(kSimpsonIntervals)));
 }
 
 SimpsonOutcome integrateSimpson(ScriptEngine& engine, const std::string& integrand, double a,
-                                double b, const FormulaMessageSink& message)
-{
+                                double b, const FormulaMessageSink& message) {
     SimpsonOutcome outcome;
     try {
         std::string expression;

@@ -298,10 +298,9 @@ void Button::paintLook(QPainter& painter, Look look, bool enabled) const {
     auto drawCaption = [&](const QRect& r, int colour) {
         painter.setPen(toQColor(colour));
         painter.setFont(font());
-        painter.drawText(r,
-                         Qt::AlignCenter | Qt::TextSingleLine | Qt::TextExpandTabs |
-                             Qt::TextShowMnemonic,
-                         caption_);
+        painter.drawText(
+            r, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextExpandTabs | Qt::TextShowMnemonic,
+            caption_);
     };
 
     if (!enabled) {

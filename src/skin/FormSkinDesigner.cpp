@@ -26,8 +26,7 @@ protected:
         painter.drawImage(0, 0, form_->image_);
     }
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton)
-            form_->startDrag(event->globalPosition().toPoint());
+        if (event->button() == Qt::LeftButton) form_->startDrag(event->globalPosition().toPoint());
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         if (event->buttons() & Qt::LeftButton) form_->dragTo(event->globalPosition().toPoint());
@@ -55,7 +54,9 @@ FormSkinDesigner::FormSkinDesigner(QWidget* parent)
     picture1_->setGeometry(rect());
 }
 
-QImage FormSkinDesigner::image() const { return image_; }
+QImage FormSkinDesigner::image() const {
+    return image_;
+}
 
 void FormSkinDesigner::setImage(const QImage& image) {
     // Whatever comes in, the canvas keeps its size and its 32-bit pixels.

@@ -246,8 +246,8 @@ void FormSkinEinstellungen::colourShiftChanged() {
 void FormSkinEinstellungen::CommandGradient() {
     const std::optional<double> angle = readGradientAngle(txtAngle_->text());
     if (!angle) {
-        showMessage(this, tr("The angle must be a number of degrees, such as 60 or -30."),
-                    kTitle, MessageIcon::Warning);
+        showMessage(this, tr("The angle must be a number of degrees, such as 60 or -30."), kTitle,
+                    MessageIcon::Warning);
         return;
     }
     const QRgb c1 = colour1_.rgb(), c2 = colour2_.rgb();
@@ -364,14 +364,16 @@ void FormSkinEinstellungen::showColour(QLabel* label, const QColor& colour) {
     label->setPalette(pal);
 }
 
-FormSkinEinstellungen* skinDesignerWindow() { return designer().data(); }
+FormSkinEinstellungen* skinDesignerWindow() {
+    return designer().data();
+}
 
 void openSkinDesigner() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         const QString name = w->objectName();
-        if (w->isVisible() && (name == QLatin1String("FormRechner") ||
-                               name == QLatin1String("MDIFormMain") ||
-                               name == QLatin1String("FormOptionen")))
+        if (w->isVisible() &&
+            (name == QLatin1String("FormRechner") || name == QLatin1String("MDIFormMain") ||
+             name == QLatin1String("FormOptionen")))
             w->hide();
     }
     FormSkinEinstellungen* tool = designer();

@@ -26,7 +26,9 @@ bool showSkin(const QString& path, QString* problem) {
     if (!calculator) return false;
     const std::optional<QImage> picture = readSkinPicture(path, problem);
     if (!picture) return false;
-    calculator->setSkinPicture(QPixmap::fromImage(*picture));
+    // Only the part under the window shows; a large picture need not be kept whole.
+    const QRect shown = picture->rect().intersected(calculator->rect());
+    calculator->setSkinPicture(QPixmap::fromImage(picture->copy(shown)));
     return true;
 }
 
@@ -41,9 +43,13 @@ QString skinsFolder() {
     return folder;
 }
 
-QString skinFileFilter() { return QStringLiteral("Skins (*.bmp *.gif *.jpg *.jpeg *.png)"); }
+QString skinFileFilter() {
+    return QStringLiteral("Skins (*.bmp *.gif *.jpg *.jpeg *.png)");
+}
 
-bool applySkinFromSettings() { return showSkin(AppSettings::value(kSkinKey), nullptr); }
+bool applySkinFromSettings() {
+    return showSkin(AppSettings::value(kSkinKey), nullptr);
+}
 
 void runSkinChooser(QWidget* parent) {
     if (!AppContext::instance().calculatorWindow()) return;

@@ -33,7 +33,9 @@ template <class F> void forEachPixel(QImage& image, F f) {
     }
 }
 
-uchar clampByte(int v) { return static_cast<uchar>(std::clamp(v, 0, 255)); }
+uchar clampByte(int v) {
+    return static_cast<uchar>(std::clamp(v, 0, 255));
+}
 
 uchar clampRound(double v) {
     return static_cast<uchar>(std::nearbyint(std::clamp(v, 0.0, 255.0)));
@@ -156,11 +158,21 @@ void swapChannels(QImage& image, ChannelSwap swap) {
         const uchar b = p[0], g = p[1], r = p[2];
         uchar nr = r, ng = g, nb = b;
         switch (swap) {
-        case ChannelSwap::BGR: nr = b, ng = g, nb = r; break;
-        case ChannelSwap::RBG: nr = r, ng = b, nb = g; break;
-        case ChannelSwap::GBR: nr = g, ng = b, nb = r; break;
-        case ChannelSwap::GRB: nr = g, ng = r, nb = b; break;
-        case ChannelSwap::BRG: nr = b, ng = r, nb = g; break;
+        case ChannelSwap::BGR:
+            nr = b, ng = g, nb = r;
+            break;
+        case ChannelSwap::RBG:
+            nr = r, ng = b, nb = g;
+            break;
+        case ChannelSwap::GBR:
+            nr = g, ng = b, nb = r;
+            break;
+        case ChannelSwap::GRB:
+            nr = g, ng = r, nb = b;
+            break;
+        case ChannelSwap::BRG:
+            nr = b, ng = r, nb = g;
+            break;
         }
         p[0] = nb, p[1] = ng, p[2] = nr;
     });
@@ -268,7 +280,9 @@ std::optional<double> readLeadingNumber(const QString& text) {
     }
 }
 
-std::optional<double> readGradientAngle(const QString& text) { return readLeadingNumber(text); }
+std::optional<double> readGradientAngle(const QString& text) {
+    return readLeadingNumber(text);
+}
 
 std::optional<FrameBands> readFrameBands(const QString& width, const QString& lightStep,
                                          const QString& shadowStep) {

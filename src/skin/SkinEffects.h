@@ -31,12 +31,12 @@ QImage pictureOnCanvas(const QImage& picture, int width = kSkinWidth, int height
 
 // Which way the lines of a gradient run, and how many there are; exposed for the tests.
 struct GradientPlan {
-    int angle = 0;        // 0..359
-    int quadrant = 0;     // angle div 90
+    int angle = 0;           // 0..359
+    int quadrant = 0;        // angle div 90
     bool acrossWidth = true; // mode A: lines run across the width; otherwise across the height
-    int overhang = 0;     // f (mode A) or g (mode B): how far the lines lean
-    int lines = 0;        // E + 1
-    bool reversed = false; // line k takes palette entry E - k
+    int overhang = 0;        // f (mode A) or g (mode B): how far the lines lean
+    int lines = 0;           // E + 1
+    bool reversed = false;   // line k takes palette entry E - k
 };
 GradientPlan planGradient(int width, int height, double angleDegrees);
 

@@ -23,8 +23,8 @@ std::optional<QImage> readSkinPicture(const QString& path, QString* problem) {
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (!info.isFile() || !info.isReadable())
-        return refuse(problem, QCoreApplication::translate(
-                                   "SkinPicture", "The picture file %1 cannot be read.")
+        return refuse(problem, QCoreApplication::translate("SkinPicture",
+                                                           "The picture file %1 cannot be read.")
                                    .arg(name));
 
     QImageReader reader(path);
@@ -42,13 +42,12 @@ std::optional<QImage> readSkinPicture(const QString& path, QString* problem) {
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) return refuse(problem, damaged(name));
     if (size.width() > kMaxSkinPictureSide || size.height() > kMaxSkinPictureSide)
-        return refuse(problem,
-                      QCoreApplication::translate(
-                          "SkinPicture",
-                          "The picture %1 is %2 x %3 pixels; at most %4 x %4 can be used.")
-                          .arg(name, QString::number(size.width()),
-                               QString::number(size.height()),
-                               QString::number(kMaxSkinPictureSide)));
+        return refuse(
+            problem,
+            QCoreApplication::translate(
+                "SkinPicture", "The picture %1 is %2 x %3 pixels; at most %4 x %4 can be used.")
+                .arg(name, QString::number(size.width()), QString::number(size.height()),
+                     QString::number(kMaxSkinPictureSide)));
     QImage image;
     if (!reader.read(&image) || image.isNull()) return refuse(problem, damaged(name));
     // A decoder may announce one size in the header and deliver another.

@@ -21,14 +21,12 @@ using Complex = std::complex<double>;
 
 struct Recorder {
     std::vector<std::string> texts;
-    FormulaMessageSink sink()
-    {
+    FormulaMessageSink sink() {
         return [this](const std::string& text, const std::string&) { texts.push_back(text); };
     }
 };
 
-double parse(const std::string& text)
-{
+double parse(const std::string& text) {
     double v = 0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
     EXPECT_EQ(res.ptr, text.data() + text.size()) << "not a number: '" << text << "'";
@@ -36,8 +34,7 @@ double parse(const std::string& text)
 }
 
 // "re", "re + im*i" or "re - im*i".
-Complex parseZero(const std::string& line)
-{
+Complex parseZero(const std::string& line) {
     for (const char* sign : {" + ", " - "}) {
         const auto pos = line.find(sign);
         if (pos == std::string::npos) continue;
@@ -49,8 +46,7 @@ Complex parseZero(const std::string& line)
 }
 
 // Coefficients a0..an of the monic polynomial with these zeros.
-std::vector<double> fromZeros(const std::vector<Complex>& zeros)
-{
+std::vector<double> fromZeros(const std::vector<Complex>& zeros) {
     std::vector<Complex> p{1};
     for (const Complex& z : zeros) {
         std::vector<Complex> next(p.size() + 1);
@@ -61,13 +57,13 @@ std::vector<double> fromZeros(const std::vector<Complex>& zeros)
         p = next;
     }
     std::vector<double> a;
-    for (const Complex& c : p) a.push_back(c.real());
+    for (const Complex& c : p)
+        a.push_back(c.real());
     return a;
 }
 
 // Every expected zero is found exactly once (within tol) among the output lines.
-void expectZeros(const std::vector<std::string>& lines, std::vector<Complex> expected, double tol)
-{
+void expectZeros(const std::vector<std::string>& lines, std::vector<Complex> expected, double tol) {
     ASSERT_EQ(lines.size(), expected.size());
     for (const std::string& line : lines) {
         const Complex z = parseZero(line);
@@ -80,8 +76,7 @@ void expectZeros(const std::vector<std::string>& lines, std::vector<Complex> exp
 
 } // namespace
 
-TEST(ResultTexts, UseTheGivenDecimalSeparator)
-{
+TEST(ResultTexts, UseTheGivenDecimalSeparator) {
     EXPECT_EQ(bairstowZeros({2, 3}, ','), std::vector<std::string>{"-0,666666666666667"});
     EXPECT_EQ(bairstowZeros({1.25, 1, 1}, ','),
               (std::vector<std::string>{"-0,5 + 1*i", "-0,5 - 1*i"}));
@@ -91,16 +86,14 @@ TEST(ResultTexts, UseTheGivenDecimalSeparator)
     EXPECT_EQ(pqFormula(1, -0.75, ',').x2, "-1,5");
 }
 
-TEST(BairstowZeros, LinearQuadraticAndCubic)
-{
+TEST(BairstowZeros, LinearQuadraticAndCubic) {
     EXPECT_EQ(bairstowZeros({-6, 11, -6, 1}), (std::vector<std::string>{"3", "1", "2"}));
     EXPECT_EQ(bairstowZeros({2, 3}), std::vector<std::string>{"-0.666666666666667"});
     EXPECT_EQ(bairstowZeros({6, -5, 1}), (std::vector<std::string>{"3", "2"}));
     EXPECT_EQ(bairstowZeros({5, 2, 1}), (std::vector<std::string>{"-1 + 2*i", "-1 - 2*i"}));
 }
 
-TEST(BairstowZeros, XToTheFourPlusOneGivesTwoComplexPairs)
-{
+TEST(BairstowZeros, XToTheFourPlusOneGivesTwoComplexPairs) {
     const auto lines = bairstowZeros({1, 0, 0, 0, 1});
     ASSERT_EQ(lines.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
@@ -112,8 +105,7 @@ TEST(BairstowZeros, XToTheFourPlusOneGivesTwoComplexPairs)
     EXPECT_EQ(lines[0].substr(0, 14), lines[1].substr(0, 14)); // one factor, conjugate pair
 }
 
-TEST(BairstowZeros, DegreeTenWithRealAndComplexZeros)
-{
+TEST(BairstowZeros, DegreeTenWithRealAndComplexZeros) {
     const std::vector<Complex> zeros = {1, 2, 3, 4, -1.5, -3, {1, 2}, {1, -2}, {-2, 1}, {-2, -1}};
     expectZeros(bairstowZeros(fromZeros(zeros)), zeros, 1e-6);
 }
@@ -121,8 +113,7 @@ TEST(BairstowZeros, DegreeTenWithRealAndComplexZeros)
 namespace {
 
 // Conjugate pairs at evenly spread angles on a circle of this radius.
-std::vector<Complex> circleZeros(int pairs, double radius)
-{
+std::vector<Complex> circleZeros(int pairs, double radius) {
     std::vector<Complex> zeros;
     for (int k = 1; k <= pairs; ++k) {
         const Complex z = std::polar(radius, 3.14159265358979 * k / (pairs + 1));
@@ -134,14 +125,12 @@ std::vector<Complex> circleZeros(int pairs, double radius)
 
 } // namespace
 
-TEST(BairstowZeros, DeflatesFactorByFactorToTheEnd)
-{
+TEST(BairstowZeros, DeflatesFactorByFactorToTheEnd) {
     const auto zeros = circleZeros(10, 1.0);
     expectZeros(bairstowZeros(fromZeros(zeros)), zeros, 1e-6);
 }
 
-TEST(BairstowZeros, NoConvergenceKeepsTheZerosFoundBefore)
-{
+TEST(BairstowZeros, NoConvergenceKeepsTheZerosFoundBefore) {
     // The first factor is the start x^2 - x + 1 itself; the rest defeats the fixed start.
     EXPECT_EQ(bairstowZeros(fromZeros(circleZeros(10, 1.5))),
               std::vector<std::string>{kLineNoConvergence});
@@ -154,8 +143,7 @@ TEST(BairstowZeros, NoConvergenceKeepsTheZerosFoundBefore)
     EXPECT_EQ(lines[2], kLineNoConvergence);
 }
 
-TEST(BairstowZeros, TwoHundredCoefficientsRunToAnEnd)
-{
+TEST(BairstowZeros, TwoHundredCoefficientsRunToAnEnd) {
     auto zeros = circleZeros(99, 1.0);
     zeros.push_back(-1);
     const auto a = fromZeros(zeros);
@@ -173,8 +161,7 @@ TEST(BairstowZeros, TwoHundredCoefficientsRunToAnEnd)
     }
 }
 
-TEST(BairstowZeros, VanishingDeterminantAsksForOtherStartValues)
-{
+TEST(BairstowZeros, VanishingDeterminantAsksForOtherStartValues) {
     EXPECT_EQ(bairstowZeros({0, 0, 0, 0}), std::vector<std::string>{kLineOtherStartValues});
     // Found factors stay before the line: x^2 + 1 splits off, then the zero rest stops.
     const auto lines = bairstowZeros({0, 0, 0, 1, 0, 1, 0, 0});
@@ -182,12 +169,11 @@ TEST(BairstowZeros, VanishingDeterminantAsksForOtherStartValues)
     EXPECT_EQ(lines.back(), kLineOtherStartValues);
 }
 
-TEST(BairstowZeros, DivisionsAndOverflowsAreErrorsNotInfOrNan)
-{
+TEST(BairstowZeros, DivisionsAndOverflowsAreErrorsNotInfOrNan) {
     const std::vector<std::vector<double>> faults = {
-        {1, 0},              // 0x + 1: division by zero
-        {1, 2, 0},           // quadratic with a vanishing leading coefficient
-        {1, 1, 1, 0},        // the leading zero survives deflation into a linear rest
+        {1, 0},       // 0x + 1: division by zero
+        {1, 2, 0},    // quadratic with a vanishing leading coefficient
+        {1, 1, 1, 0}, // the leading zero survives deflation into a linear rest
         {1e300, 1e300, 1e300, 1e-300},
     };
     for (const auto& a : faults) {
@@ -203,8 +189,7 @@ TEST(BairstowZeros, DivisionsAndOverflowsAreErrorsNotInfOrNan)
     }
 }
 
-TEST(ZerosWindowModel, CellsAreTranslatedEvaluatedAndEmptyMeansZero)
-{
+TEST(ZerosWindowModel, CellsAreTranslatedEvaluatedAndEmptyMeansZero) {
     ScriptEngine engine;
     Recorder rec;
     // x^2 - sqr(2)^2 (written with a comma and functions) has the zeros ±sqr(2).
@@ -217,33 +202,31 @@ TEST(ZerosWindowModel, CellsAreTranslatedEvaluatedAndEmptyMeansZero)
     EXPECT_TRUE(rec.texts.empty());
 }
 
-TEST(ZerosWindowModel, FaultsGiveTheirStatusAndNoOutput)
-{
+TEST(ZerosWindowModel, FaultsGiveTheirStatusAndNoOutput) {
     ScriptEngine engine;
     Recorder rec;
     auto out = calculateZeros(engine, {"1", "sqr(2"}, rec.sink());
     EXPECT_EQ(out.status, FormulaStatus::UnmatchedBrackets);
     EXPECT_EQ(rec.texts, std::vector<std::string>{"Unmatched brackets"});
-    for (const std::vector<std::string>& cells :
-         std::vector<std::vector<std::string>>{{"1", "abc"}, {"1", "0"}, {"1/0", "1"}, {"1", "2^"}}) {
+    for (const std::vector<std::string>& cells : std::vector<std::vector<std::string>>{
+             {"1", "abc"}, {"1", "0"}, {"1/0", "1"}, {"1", "2^"}}) {
         out = calculateZeros(engine, cells, rec.sink());
         EXPECT_EQ(out.status, FormulaStatus::Invalid) << cells[0] << " " << cells[1];
         EXPECT_EQ(out.output, "");
     }
 }
 
-TEST(CoefficientCount, ClampedToTwoThroughTwoHundred)
-{
+TEST(CoefficientCount, ClampedToTwoThroughTwoHundred) {
     const struct {
         const char* text;
         int count;
     } cases[] = {{"2", 2}, {"10", 10}, {"200", 200}, {"201", 200}, {"5000", 200},
-                 {"1", 2},  {"-3", 2},  {"abc", 2},   {"", 2},      {"12abc", 12}};
-    for (const auto& c : cases) EXPECT_EQ(clampCoefficientCount(c.text), c.count) << c.text;
+                 {"1", 2}, {"-3", 2},  {"abc", 2},   {"", 2},      {"12abc", 12}};
+    for (const auto& c : cases)
+        EXPECT_EQ(clampCoefficientCount(c.text), c.count) << c.text;
 }
 
-TEST(PqFormula, RealAndComplexRoots)
-{
+TEST(PqFormula, RealAndComplexRoots) {
     auto r = pqFormula(2, 5);
     ASSERT_EQ(r.status, PqStatus::Ok);
     EXPECT_TRUE(r.complex);
@@ -267,8 +250,7 @@ TEST(PqFormula, RealAndComplexRoots)
     EXPECT_EQ(r.x2, "-1");
 }
 
-TEST(PqFormula, ZeroIsNotGivenAndOverflowIsAFault)
-{
+TEST(PqFormula, ZeroIsNotGivenAndOverflowIsAFault) {
     EXPECT_EQ(pqFormula(0, 5).status, PqStatus::TooFewInputs);
     EXPECT_EQ(pqFormula(2, 0).status, PqStatus::TooFewInputs);
     const auto r = pqFormula(1e200, 1);
@@ -279,8 +261,7 @@ TEST(PqFormula, ZeroIsNotGivenAndOverflowIsAFault)
     EXPECT_EQ(pqFormula(-1e308, -1e308).status, PqStatus::InputFault);
 }
 
-TEST(Simpson, KnownIntegrals)
-{
+TEST(Simpson, KnownIntegrals) {
     ScriptEngine engine;
     Recorder rec;
     const double pi = 3.14159265358979;
@@ -295,10 +276,10 @@ TEST(Simpson, KnownIntegrals)
         {"10*x^4-12*x^3", 0, 1, -1, 1e-7},
         {"exp(x)", 0, 1, std::exp(1.0) - 1, 1e-10},
         {"1/x", 1, std::exp(1.0), 1, 1e-8},
-        {"log(x)", 1, 10, 10 - 9 / std::log(10.0), 1e-6},           // common logarithm
+        {"log(x)", 1, 10, 10 - 9 / std::log(10.0), 1e-6}, // common logarithm
         {"3*Cos(3*x)*Sin(5*x)*Sin(x)", 0, pi, 0, 1e-9},
-        {"2*x^2", 2, 1, -14.0 / 3, 1e-14},                           // bounds high to low
-        {"2,5*x", 0, 2, 5, 1e-14},                                   // a decimal comma
+        {"2*x^2", 2, 1, -14.0 / 3, 1e-14}, // bounds high to low
+        {"2,5*x", 0, 2, 5, 1e-14},         // a decimal comma
         {"x", 3, 3, 0, 0},
     };
     for (const auto& c : cases) {
@@ -311,20 +292,19 @@ TEST(Simpson, KnownIntegrals)
     EXPECT_TRUE(rec.texts.empty());
 }
 
-TEST(Simpson, FaultsAreReportedNotInfOrNan)
-{
+TEST(Simpson, FaultsAreReportedNotInfOrNan) {
     ScriptEngine engine;
     Recorder rec;
     const struct {
         const char* integrand;
         double a, b;
     } cases[] = {
-        {"1/x", -1, 1},      // the abscissa 0 is evaluated
-        {"log(x)", 0, 1},    // logarithm of 0
-        {"sqr(x)", -1, 1},   // root of a negative number
-        {"x^", 0, 1},        // syntax
-        {"y*x", 0, 1},       // a name the engine does not know
-        {"", 0, 1},          // nothing to integrate
+        {"1/x", -1, 1},        // the abscissa 0 is evaluated
+        {"log(x)", 0, 1},      // logarithm of 0
+        {"sqr(x)", -1, 1},     // root of a negative number
+        {"x^", 0, 1},          // syntax
+        {"y*x", 0, 1},         // a name the engine does not know
+        {"", 0, 1},            // nothing to integrate
         {"1e300*x", 0, 1e300}, // overflow of the sum
     };
     for (const auto& c : cases)
@@ -337,8 +317,7 @@ TEST(Simpson, FaultsAreReportedNotInfOrNan)
     EXPECT_EQ(rec.texts, std::vector<std::string>{"Unmatched brackets"});
 }
 
-TEST(Simpson, UsesAHundredSubintervals)
-{
+TEST(Simpson, UsesAHundredSubintervals) {
     // Simpson's error for x^4 over 0..1 is h^4 * 24 / 180: it tells the number of intervals.
     ScriptEngine engine;
     const auto out = integrateSimpson(engine, "x^4", 0, 1, {});

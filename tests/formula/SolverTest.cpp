@@ -16,8 +16,7 @@ namespace {
 struct Recorder {
     std::vector<std::string> texts;
     std::vector<std::string> titles;
-    FormulaMessageSink sink()
-    {
+    FormulaMessageSink sink() {
         return [this](const std::string& text, const std::string& title) {
             texts.push_back(text);
             titles.push_back(title);
@@ -31,8 +30,7 @@ struct Solve {
     Recorder messages;
     std::vector<double> stepValues;
 
-    Solve(const std::string& typed, std::vector<std::string> values, double start = 0.1)
-    {
+    Solve(const std::string& typed, std::vector<std::string> values, double start = 0.1) {
         ScriptEngine engine;
         std::string formula = lowerCased(formulaWithoutDescription(typed));
         StripFormula(formula);
@@ -48,8 +46,7 @@ struct Solve {
 
 } // namespace
 
-TEST(NewtonSolver, FindsTheRootsOfTheUsersEquations)
-{
+TEST(NewtonSolver, FindsTheRootsOfTheUsersEquations) {
     const struct {
         const char* equation;
         std::vector<std::string> values; // in the order of the names; "" is the unknown
@@ -77,8 +74,7 @@ TEST(NewtonSolver, FindsTheRootsOfTheUsersEquations)
     }
 }
 
-TEST(NewtonSolver, CountsStepsAndReportsEachAbscissa)
-{
+TEST(NewtonSolver, CountsStepsAndReportsEachAbscissa) {
     Solve s("x^2=2", {""});
     EXPECT_EQ(s.run.steps, 9);
     ASSERT_EQ(s.stepValues.size(), 9u);
@@ -86,16 +82,14 @@ TEST(NewtonSolver, CountsStepsAndReportsEachAbscissa)
     EXPECT_NEAR(s.stepValues[8], 1.4142136 - 0.000001, 1e-7);
 }
 
-TEST(NewtonSolver, FlatDifferenceQuotientEndsAtOnceWithTheResidual)
-{
+TEST(NewtonSolver, FlatDifferenceQuotientEndsAtOnceWithTheResidual) {
     Solve s("x-x=1", {""});
     EXPECT_TRUE(s.run.ok);
     EXPECT_EQ(s.run.steps, 1);
     EXPECT_EQ(s.run.result, -1);
 }
 
-TEST(NewtonSolver, FaultsEndInTheirMessageAndNoResult)
-{
+TEST(NewtonSolver, FaultsEndInTheirMessageAndNoResult) {
     const struct {
         const char* equation;
         std::vector<std::string> values;
@@ -103,13 +97,13 @@ TEST(NewtonSolver, FaultsEndInTheirMessageAndNoResult)
         std::vector<std::string> messages;
         const char* title;
     } cases[] = {
-        {"a+b=c", {"1", "", ""}, 0.1, {"Input fault"}, ""},       // two unknowns
-        {"a+b=c", {"1", "2", "3"}, 0.1, {"Input fault"}, ""},     // none
-        {"2=1", {}, 0.1, {"Input fault"}, ""},                     // nothing to solve for
-        {"x+y=1", {"", "q"}, 0.1, {"Input fault"}, ""},            // a value the engine can't read
-        {"1/x=2", {""}, 0, {"Input fault"}, ""},                   // division by zero at the start
-        {"sqr(x)=2", {""}, -1, {"Input fault"}, ""},               // root of a negative number
-        {"x^2=-1", {""}, 0.1, {"Overflow"}, "Error"},              // no real root: 10000 steps
+        {"a+b=c", {"1", "", ""}, 0.1, {"Input fault"}, ""},   // two unknowns
+        {"a+b=c", {"1", "2", "3"}, 0.1, {"Input fault"}, ""}, // none
+        {"2=1", {}, 0.1, {"Input fault"}, ""},                // nothing to solve for
+        {"x+y=1", {"", "q"}, 0.1, {"Input fault"}, ""},       // a value the engine can't read
+        {"1/x=2", {""}, 0, {"Input fault"}, ""},              // division by zero at the start
+        {"sqr(x)=2", {""}, -1, {"Input fault"}, ""},          // root of a negative number
+        {"x^2=-1", {""}, 0.1, {"Overflow"}, "Error"},         // no real root: 10000 steps
         // the bracket message only: nothing is evaluated after it
         {"(x+1=2", {""}, 0.1, {"Unmatched brackets"}, "Error"},
     };
@@ -125,8 +119,7 @@ TEST(NewtonSolver, FaultsEndInTheirMessageAndNoResult)
     EXPECT_EQ(overflow.stepValues.size(), 10000u);
 }
 
-TEST(ModuleGlobalSolver, PreparesSolvesAndReportsSuccess)
-{
+TEST(ModuleGlobalSolver, PreparesSolvesAndReportsSuccess) {
     ModuleGlobalSolver solver;
     Recorder rec;
     solver.setMessageSink(rec.sink());
@@ -160,8 +153,7 @@ TEST(ModuleGlobalSolver, PreparesSolvesAndReportsSuccess)
     EXPECT_DOUBLE_EQ(solver.SolverResult, 1.4142136);
 }
 
-TEST(ModuleGlobalSolver, PreparationFaultsAreReported)
-{
+TEST(ModuleGlobalSolver, PreparationFaultsAreReported) {
     ModuleGlobalSolver solver;
     Recorder rec;
     solver.setMessageSink(rec.sink());
@@ -170,21 +162,19 @@ TEST(ModuleGlobalSolver, PreparationFaultsAreReported)
     EXPECT_EQ(solver.SolverCount, 6);
     solver.SolverFormula = "(x=1";
     EXPECT_FALSE(solver.PrepareFormula());
-    EXPECT_EQ(rec.texts, (std::vector<std::string>{"Number of varibles limeted to 6",
-                                                   "Unmatched brackets"}));
+    EXPECT_EQ(rec.texts,
+              (std::vector<std::string>{"Number of varibles limeted to 6", "Unmatched brackets"}));
     // Solving the unbalanced formula repeats the bracket message and stops there.
     EXPECT_FALSE(solver.SolveFormula());
     EXPECT_EQ(rec.texts.back(), "Unmatched brackets");
     EXPECT_EQ(rec.texts.size(), 3u);
 }
 
-TEST(ModuleGlobalSolver, IsOneInstanceForTheProgram)
-{
+TEST(ModuleGlobalSolver, IsOneInstanceForTheProgram) {
     EXPECT_EQ(&ModuleGlobalSolver::instance(), &ModuleGlobalSolver::instance());
 }
 
-TEST(EquationList, ReadsEntriesSplitAtCommasAndQuotedFieldsWhole)
-{
+TEST(EquationList, ReadsEntriesSplitAtCommasAndQuotedFieldsWhole) {
     const struct {
         const char* content;
         std::vector<std::string> entries;
@@ -197,11 +187,11 @@ TEST(EquationList, ReadsEntriesSplitAtCommasAndQuotedFieldsWhole)
         {"\"unclosed, quote\n", {"unclosed, quote"}},
         {"", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(parseEquationList(c.content), c.entries) << c.content;
+    for (const auto& c : cases)
+        EXPECT_EQ(parseEquationList(c.content), c.entries) << c.content;
 }
 
-TEST(EquationList, EntriesComeBackAsTheyWereWritten)
-{
+TEST(EquationList, EntriesComeBackAsTheyWereWritten) {
     const std::vector<std::string> entries = {"x^2=2 : square root of two", "y=a*x, line",
                                               "z=f(a,b)", "p*v=n*r*t : ideal gas law"};
     const std::string text = formatEquationList(entries);

@@ -49,31 +49,29 @@ protected:
     std::vector<Message> messages;
     FormRechner calc;
 
-    void SetUp() override
-    {
+    void SetUp() override {
         setLanguage(QStringLiteral("Eng"));
         QLocale::setDefault(QLocale::c());
-        setMessageHandler([this](QWidget*, const QString& text, const QString& title, MessageIcon icon) {
-            messages.push_back({text, title, icon});
-        });
+        setMessageHandler(
+            [this](QWidget*, const QString& text, const QString& title, MessageIcon icon) {
+                messages.push_back({text, title, icon});
+            });
         AppContext::instance().setCalculator(&calc);
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         AppContext::instance().setCalculator(nullptr);
         setMessageHandler({});
         setLanguage(QStringLiteral("Eng"));
         QLocale::setDefault(QLocale::c());
     }
 
-    QStringList texts() const
-    {
+    QStringList texts() const {
         QStringList out;
-        for (const Message& m : messages) out << m.text;
+        for (const Message& m : messages)
+            out << m.text;
         return out;
     }
-    void expectOneMessage(const QString& text, const QString& title)
-    {
+    void expectOneMessage(const QString& text, const QString& title) {
         ASSERT_EQ(messages.size(), 1u) << texts().join(" | ").toStdString();
         EXPECT_EQ(messages[0].text, text);
         EXPECT_EQ(messages[0].title, title);
@@ -82,43 +80,42 @@ protected:
     }
     const Row& level1() { return calc.model().stack()[1]; }
 
-    template <class T> static T* child(QWidget* w, const char* name)
-    {
+    template <class T> static T* child(QWidget* w, const char* name) {
         T* c = w->findChild<T*>(QLatin1String(name));
         EXPECT_TRUE(c) << name;
         return c;
     }
-    static void click(QWidget* w, const char* name)
-    {
+    static void click(QWidget* w, const char* name) {
         QTest::mouseClick(child<QAbstractButton>(w, name), Qt::LeftButton);
     }
 };
 
-double num(const std::string& text) { return QString::fromStdString(text).trimmed().toDouble(); }
+double num(const std::string& text) {
+    return QString::fromStdString(text).trimmed().toDouble();
+}
 
-QString equationFilePath() { return dataFile(QString::fromLatin1(kEquationListFile)); }
+QString equationFilePath() {
+    return dataFile(QString::fromLatin1(kEquationListFile));
+}
 
 // ---- the equation solver ----
 
 class EquationSolver : public SolverWindows {
 protected:
     std::unique_ptr<FormSolveEQN> w;
-    void SetUp() override
-    {
+    void SetUp() override {
         SolverWindows::SetUp();
         QFile::remove(equationFilePath()); // the shipped list comes back
         w = std::make_unique<FormSolveEQN>();
     }
-    void prepare(const QString& equation)
-    {
+    void prepare(const QString& equation) {
         w->equationBox()->setEditText(equation);
         click(w.get(), "Command1");
     }
     void calculate() { click(w.get(), "Command2"); }
 };
 
-TEST_F(EquationSolver, LoadsTheShippedListAndStartsCleared)
-{
+TEST_F(EquationSolver, LoadsTheShippedListAndStartsCleared) {
     EXPECT_TRUE(messages.empty());
     QFile shipped(shippedDataFolder() + QStringLiteral("/EQNSolve.txt"));
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
@@ -129,7 +126,8 @@ TEST_F(EquationSolver, LoadsTheShippedListAndStartsCleared)
     EXPECT_FALSE(w->calculateButton()->isEnabled());
     for (int i = 1; i <= 6; ++i) {
         EXPECT_FALSE(w->valueField(i)->isEnabled());
-        EXPECT_EQ(fieldBackground(w->valueField(i)), QApplication::palette().color(QPalette::Button));
+        EXPECT_EQ(fieldBackground(w->valueField(i)),
+                  QApplication::palette().color(QPalette::Button));
         EXPECT_EQ(w->nameLabel(i)->text(), "");
     }
     EXPECT_EQ(w->startField()->text(), "0.1");
@@ -138,19 +136,18 @@ TEST_F(EquationSolver, LoadsTheShippedListAndStartsCleared)
     EXPECT_EQ(child<QPushButton>(w.get(), "cmdCLEAR")->text(), "Del. Item");
 }
 
-TEST_F(EquationSolver, EveryShippedEquationPreparesCleanly)
-{
+TEST_F(EquationSolver, EveryShippedEquationPreparesCleanly) {
     for (int i = 0; i < w->equationBox()->count(); ++i) {
         w->equationBox()->setCurrentIndex(i);
         click(w.get(), "Command1");
-        EXPECT_TRUE(w->calculateButton()->isEnabled()) << w->equationBox()->currentText().toStdString();
+        EXPECT_TRUE(w->calculateButton()->isEnabled())
+            << w->equationBox()->currentText().toStdString();
         EXPECT_FALSE(w->nameLabel(1)->text().isEmpty());
     }
     EXPECT_TRUE(messages.empty()) << texts().join(" | ").toStdString();
 }
 
-TEST_F(EquationSolver, SolvesStepByStep)
-{
+TEST_F(EquationSolver, SolvesStepByStep) {
     prepare(QStringLiteral("X^2 = 2 : square root of two"));
     EXPECT_EQ(w->preparedFormula(), "x^2=2");
     EXPECT_EQ(w->nameLabel(1)->text(), "x");
@@ -179,8 +176,7 @@ TEST_F(EquationSolver, SolvesStepByStep)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(EquationSolver, SolvesForTheEmptyOneAmongSeveral)
-{
+TEST_F(EquationSolver, SolvesForTheEmptyOneAmongSeveral) {
     prepare(QStringLiteral("v=s/t"));
     EXPECT_EQ(w->nameLabel(1)->text(), "v");
     EXPECT_EQ(w->nameLabel(2)->text(), "s");
@@ -205,8 +201,7 @@ TEST_F(EquationSolver, SolvesForTheEmptyOneAmongSeveral)
     EXPECT_EQ(w->valueField(7)->text(), "0,375");
 }
 
-TEST_F(EquationSolver, ChangingOrPickingTheEquationClearsTheFields)
-{
+TEST_F(EquationSolver, ChangingOrPickingTheEquationClearsTheFields) {
     prepare(QStringLiteral("x^2=2"));
     calculate();
     ASSERT_FALSE(w->valueField(7)->text().isEmpty());
@@ -223,8 +218,7 @@ TEST_F(EquationSolver, ChangingOrPickingTheEquationClearsTheFields)
     EXPECT_FALSE(w->calculateButton()->isEnabled());
 }
 
-TEST_F(EquationSolver, FaultsShowTheirMessageAndNoResult)
-{
+TEST_F(EquationSolver, FaultsShowTheirMessageAndNoResult) {
     // Unmatched brackets: once on Prepare, once on Calculate, and nothing evaluated after.
     prepare(QStringLiteral("(x+1=2"));
     expectOneMessage(QStringLiteral("Unmatched brackets"), QStringLiteral("Error"));
@@ -268,8 +262,7 @@ TEST_F(EquationSolver, FaultsShowTheirMessageAndNoResult)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(EquationSolver, EngineKeepsVariablesWhileTheWindowLives)
-{
+TEST_F(EquationSolver, EngineKeepsVariablesWhileTheWindowLives) {
     prepare(QStringLiteral("k=2*x"));
     w->valueField(1)->setText(QStringLiteral("10"));
     calculate();
@@ -284,8 +277,7 @@ TEST_F(EquationSolver, EngineKeepsVariablesWhileTheWindowLives)
     EXPECT_EQ(w->valueField(7)->text(), "15");
 }
 
-TEST_F(EquationSolver, ListIsEditedSavedAndLoaded)
-{
+TEST_F(EquationSolver, ListIsEditedSavedAndLoaded) {
     const int shipped = w->equationBox()->count();
     w->equationBox()->setEditText(QStringLiteral("y=a*x, line"));
     click(w.get(), "cmdADD");
@@ -321,32 +313,32 @@ TEST_F(EquationSolver, ListIsEditedSavedAndLoaded)
     EXPECT_EQ(again.equationBox()->itemText(shipped - 1), "y=a*x, line");
 }
 
-TEST_F(EquationSolver, UnreadableListFileIsReported)
-{
+TEST_F(EquationSolver, UnreadableListFileIsReported) {
     const QString path = dataFolder() + QStringLiteral("/EQNSolve.txt");
     QFile::remove(path);
     ASSERT_TRUE(QDir().mkpath(path)); // a folder where the file should be
     FormSolveEQN broken;
     QDir(path).removeRecursively();
-    expectOneMessage(QStringLiteral("Cannot open or error in EQNSolve.txt\nMust be in same Folder as Application"),
-                     QStringLiteral("Error"));
+    expectOneMessage(
+        QStringLiteral(
+            "Cannot open or error in EQNSolve.txt\nMust be in same Folder as Application"),
+        QStringLiteral("Error"));
     EXPECT_EQ(broken.equationBox()->count(), 0);
 }
 
-TEST_F(EquationSolver, DoubleClickPushesAndFlashes)
-{
+TEST_F(EquationSolver, DoubleClickPushesAndFlashes) {
     prepare(QStringLiteral("x^2=2"));
     calculate();
     QTest::mouseDClick(w->valueField(7), Qt::LeftButton);
     EXPECT_EQ(QString::fromStdString(level1().text).trimmed(), "1.4142136");
     EXPECT_EQ(fieldBackground(w->valueField(7)), colourFromNumber(8438015));
     EXPECT_EQ(w->flash()->timer()->interval(), 500);
-    QTRY_COMPARE_WITH_TIMEOUT(fieldBackground(w->valueField(7)), QApplication::palette().color(QPalette::Base), 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(fieldBackground(w->valueField(7)),
+                              QApplication::palette().color(QPalette::Base), 1500);
     EXPECT_EQ(fieldBackground(w->valueField(1)), QApplication::palette().color(QPalette::Light));
 }
 
-TEST_F(EquationSolver, GermanCaptions)
-{
+TEST_F(EquationSolver, GermanCaptions) {
     setLanguage(QStringLiteral("Deu"));
     FormSolveEQN de;
     EXPECT_EQ(child<QLabel>(&de, "Label5")->text(), "Gleichungs-löser");
@@ -363,21 +355,18 @@ TEST_F(EquationSolver, GermanCaptions)
 class Zeros : public SolverWindows {
 protected:
     std::unique_ptr<FormNullstellen> w;
-    void SetUp() override
-    {
+    void SetUp() override {
         SolverWindows::SetUp();
         w = std::make_unique<FormNullstellen>();
         w->show();
         QApplication::setActiveWindow(w.get());
     }
-    void setCount(const QString& text)
-    {
+    void setCount(const QString& text) {
         w->countField()->setText(text);
         w->applyCount();
     }
     // Types into a coefficient cell through the grid's cell editor, as a user does.
-    void typeCell(int row, const QString& text)
-    {
+    void typeCell(int row, const QString& text) {
         QTableWidget* grid = w->grid();
         grid->setCurrentCell(row, 0);
         QTest::keyClick(grid, text.at(0).toLatin1());
@@ -386,16 +375,14 @@ protected:
         QTest::keyClick(w->cellEditor()->lineEdit(), Qt::Key_Return);
         EXPECT_EQ(grid->item(row, 0)->text(), text);
     }
-    QStringList outputLines() const
-    {
+    QStringList outputLines() const {
         QStringList lines = w->output()->toPlainText().split(QLatin1Char('\n'));
         if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
         return lines;
     }
 };
 
-TEST_F(Zeros, CountIsRewrittenAndSetsTheRows)
-{
+TEST_F(Zeros, CountIsRewrittenAndSetsTheRows) {
     EXPECT_EQ(w->countField()->text(), "2");
     EXPECT_EQ(w->grid()->rowCount(), 2);
     EXPECT_EQ(w->grid()->horizontalHeaderItem(0)->text(), "Coefficient");
@@ -420,8 +407,7 @@ TEST_F(Zeros, CountIsRewrittenAndSetsTheRows)
     EXPECT_EQ(w->countField()->text(), "2");
 }
 
-TEST_F(Zeros, CubicThroughTheCellEditor)
-{
+TEST_F(Zeros, CubicThroughTheCellEditor) {
     setCount(QStringLiteral("4"));
     typeCell(0, QStringLiteral("-6"));
     typeCell(1, QStringLiteral("11"));
@@ -432,8 +418,7 @@ TEST_F(Zeros, CubicThroughTheCellEditor)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(Zeros, CellsHoldFormulasAndEmptyCellsAreZero)
-{
+TEST_F(Zeros, CellsHoldFormulasAndEmptyCellsAreZero) {
     setCount(QStringLiteral("5"));
     typeCell(0, QStringLiteral("1"));
     typeCell(4, QStringLiteral("sqr(1)"));
@@ -442,7 +427,8 @@ TEST_F(Zeros, CellsHoldFormulasAndEmptyCellsAreZero)
     ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].contains(" + ") && lines[0].endsWith("*i")) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].contains(" - ")) << lines[1].toStdString();
-    for (const QString& line : lines) EXPECT_TRUE(line.contains("0.70710678118654")) << line.toStdString();
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.contains("0.70710678118654")) << line.toStdString();
 
     setCount(QStringLiteral("2"));
     w->grid()->item(0, 0)->setText(QStringLiteral("pi"));
@@ -451,10 +437,10 @@ TEST_F(Zeros, CellsHoldFormulasAndEmptyCellsAreZero)
     EXPECT_EQ(w->output()->toPlainText(), "-2\n");
 }
 
-TEST_F(Zeros, DegreeTenShowsAllItsZeros)
-{
+TEST_F(Zeros, DegreeTenShowsAllItsZeros) {
     // (x-1)(x-2)(x-3)(x+1)(x^2+1)(x^2-2x+5)(x^2+2x+2) expanded, a0 first.
-    const std::vector<std::complex<double>> zeros = {1, 2, 3, -1, {0, 1}, {0, -1}, {1, 2}, {1, -2}, {-1, 1}, {-1, -1}};
+    const std::vector<std::complex<double>> zeros = {1,       2,      3,       -1,      {0, 1},
+                                                     {0, -1}, {1, 2}, {1, -2}, {-1, 1}, {-1, -1}};
     std::vector<std::complex<double>> p{1};
     for (const auto& z : zeros) {
         std::vector<std::complex<double>> next(p.size() + 1);
@@ -465,14 +451,16 @@ TEST_F(Zeros, DegreeTenShowsAllItsZeros)
         p = next;
     }
     setCount(QStringLiteral("11"));
-    for (int k = 0; k <= 10; ++k) w->grid()->item(k, 0)->setText(QString::number(p[static_cast<size_t>(k)].real(), 'g', 17));
+    for (int k = 0; k <= 10; ++k)
+        w->grid()->item(k, 0)->setText(QString::number(p[static_cast<size_t>(k)].real(), 'g', 17));
     click(w.get(), "CommandBerechnen");
     const QStringList lines = outputLines();
     ASSERT_EQ(lines.size(), 10) << w->output()->toPlainText().toStdString();
     auto remaining = zeros;
     for (const QString& line : lines) {
         std::complex<double> z;
-        const int plus = line.indexOf(QStringLiteral(" + ")), minus = line.indexOf(QStringLiteral(" - "));
+        const int plus = line.indexOf(QStringLiteral(" + ")),
+                  minus = line.indexOf(QStringLiteral(" - "));
         if (plus > 0 || minus > 0) {
             const int at = plus > 0 ? plus : minus;
             const double im = line.mid(at + 3, line.size() - at - 5).toDouble();
@@ -480,14 +468,14 @@ TEST_F(Zeros, DegreeTenShowsAllItsZeros)
         } else {
             z = line.toDouble();
         }
-        auto it = std::find_if(remaining.begin(), remaining.end(), [&](auto e) { return std::abs(e - z) < 1e-6; });
+        auto it = std::find_if(remaining.begin(), remaining.end(),
+                               [&](auto e) { return std::abs(e - z) < 1e-6; });
         ASSERT_NE(it, remaining.end()) << line.toStdString();
         remaining.erase(it);
     }
 }
 
-TEST_F(Zeros, FaultsGiveInvalidFunctionNeverInfOrNan)
-{
+TEST_F(Zeros, FaultsGiveInvalidFunctionNeverInfOrNan) {
     for (const auto& cells : std::vector<std::pair<QString, QString>>{
              {"1", "abc"}, {"1", "0"}, {"1", ""}, {"1e308*10", "1"}, {"1", "2^"}}) {
         setCount(QStringLiteral("2"));
@@ -499,7 +487,8 @@ TEST_F(Zeros, FaultsGiveInvalidFunctionNeverInfOrNan)
     }
     // A leading zero coefficient: Bairstow's rest ends in a division by zero.
     setCount(QStringLiteral("4"));
-    for (int r = 0; r < 4; ++r) w->grid()->item(r, 0)->setText(r < 3 ? QStringLiteral("1") : QString());
+    for (int r = 0; r < 4; ++r)
+        w->grid()->item(r, 0)->setText(r < 3 ? QStringLiteral("1") : QString());
     click(w.get(), "CommandBerechnen");
     expectOneMessage(QStringLiteral("Invalid function"), QStringLiteral("Error"));
 
@@ -508,8 +497,7 @@ TEST_F(Zeros, FaultsGiveInvalidFunctionNeverInfOrNan)
     expectOneMessage(QStringLiteral("Unmatched brackets"), QStringLiteral("Error"));
 }
 
-TEST_F(Zeros, OutputStaysGermanAndUsesTheUsersSeparator)
-{
+TEST_F(Zeros, OutputStaysGermanAndUsesTheUsersSeparator) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     w->grid()->item(0, 0)->setText(QStringLiteral("2"));
     w->grid()->item(1, 0)->setText(QStringLiteral("3"));
@@ -517,13 +505,13 @@ TEST_F(Zeros, OutputStaysGermanAndUsesTheUsersSeparator)
     EXPECT_EQ(w->output()->toPlainText(), "-0,666666666666667\n");
 
     setCount(QStringLiteral("4"));
-    for (int r = 0; r < 4; ++r) w->grid()->item(r, 0)->setText(QStringLiteral("0"));
+    for (int r = 0; r < 4; ++r)
+        w->grid()->item(r, 0)->setText(QStringLiteral("0"));
     click(w.get(), "CommandBerechnen");
     EXPECT_EQ(w->output()->toPlainText(), "andere Startwerte nötig\n");
 }
 
-TEST_F(Zeros, CalculateTakesTheCellStillBeingEdited)
-{
+TEST_F(Zeros, CalculateTakesTheCellStillBeingEdited) {
     w->grid()->item(0, 0)->setText(QStringLiteral("2"));
     w->grid()->setCurrentCell(1, 0);
     QTest::keyClick(w->grid(), '4');
@@ -532,8 +520,7 @@ TEST_F(Zeros, CalculateTakesTheCellStillBeingEdited)
     EXPECT_EQ(w->output()->toPlainText(), "-0.5\n");
 }
 
-TEST_F(Zeros, GermanCaptions)
-{
+TEST_F(Zeros, GermanCaptions) {
     setLanguage(QStringLiteral("Deu"));
     FormNullstellen de;
     EXPECT_EQ(child<QLabel>(&de, "Label1")->text(),
@@ -550,22 +537,21 @@ TEST_F(Zeros, GermanCaptions)
 class PqWindow : public SolverWindows {
 protected:
     std::unique_ptr<FormpqFormel> w;
-    void SetUp() override
-    {
+    void SetUp() override {
         SolverWindows::SetUp();
         w = std::make_unique<FormpqFormel>();
     }
-    QLineEdit* text(int i) { return child<QLineEdit>(w.get(), QStringLiteral("Text(%1)").arg(i).toLatin1().constData()); }
-    void solve(const QString& p, const QString& q)
-    {
+    QLineEdit* text(int i) {
+        return child<QLineEdit>(w.get(), QStringLiteral("Text(%1)").arg(i).toLatin1().constData());
+    }
+    void solve(const QString& p, const QString& q) {
         text(1)->setText(p);
         text(2)->setText(q);
         click(w.get(), "CommandBerechnen");
     }
 };
 
-TEST_F(PqWindow, ComplexRootsArePushedAsTwoDimensionalValues)
-{
+TEST_F(PqWindow, ComplexRootsArePushedAsTwoDimensionalValues) {
     solve(QStringLiteral("2"), QStringLiteral("5"));
     EXPECT_EQ(text(3)->text(), "-1 +2 i");
     EXPECT_EQ(text(4)->text(), "-1 -2 i");
@@ -576,6 +562,7 @@ TEST_F(PqWindow, ComplexRootsArePushedAsTwoDimensionalValues)
     EXPECT_EQ(num(level1().x), -1);
     EXPECT_EQ(num(level1().y), 2);
     EXPECT_EQ(fieldBackground(text(3)), colourFromNumber(8438015));
+    EXPECT_EQ(w->rootFlash()->timer()->interval(), 500);
     QTest::mouseDClick(text(4), Qt::LeftButton);
     EXPECT_EQ(num(level1().y), -2);
     EXPECT_EQ(num(calc.model().stack()[2].y), 2);
@@ -583,8 +570,7 @@ TEST_F(PqWindow, ComplexRootsArePushedAsTwoDimensionalValues)
     EXPECT_EQ(fieldBackground(text(3)), SolverWindow::fieldColour());
 }
 
-TEST_F(PqWindow, RealRootsArePushedAsText)
-{
+TEST_F(PqWindow, RealRootsArePushedAsText) {
     solve(QStringLiteral("-3"), QStringLiteral("2"));
     EXPECT_EQ(text(3)->text(), "2");
     EXPECT_EQ(text(4)->text(), "1");
@@ -607,8 +593,7 @@ TEST_F(PqWindow, RealRootsArePushedAsText)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(PqWindow, TooFewAndFaultsAreReported)
-{
+TEST_F(PqWindow, TooFewAndFaultsAreReported) {
     solve(QStringLiteral("0"), QStringLiteral("5"));
     expectOneMessage(QStringLiteral("Too few inputs"), QStringLiteral("Error"));
     solve(QStringLiteral("2"), QStringLiteral("abc"));
@@ -631,8 +616,7 @@ TEST_F(PqWindow, TooFewAndFaultsAreReported)
     expectOneMessage(QStringLiteral("Eingabe Fehler"), QStringLiteral("Error"));
 }
 
-TEST_F(PqWindow, ResetEmptiesAllFour)
-{
+TEST_F(PqWindow, ResetEmptiesAllFour) {
     solve(QStringLiteral("2"), QStringLiteral("5"));
     click(w.get(), "CommandLosch");
     for (int i = 1; i <= 4; ++i) {
@@ -641,8 +625,7 @@ TEST_F(PqWindow, ResetEmptiesAllFour)
     }
 }
 
-TEST_F(PqWindow, CaptionsInBothLanguages)
-{
+TEST_F(PqWindow, CaptionsInBothLanguages) {
     EXPECT_EQ(child<QLabel>(w.get(), "Label10")->text(), "pq-Formula");
     EXPECT_EQ(child<QPushButton>(w.get(), "CommandLosch")->text(), "Reset inputs");
     setLanguage(QStringLiteral("Deu"));
@@ -662,13 +645,11 @@ TEST_F(PqWindow, CaptionsInBothLanguages)
 class SimpsonWindow : public SolverWindows {
 protected:
     std::unique_ptr<FormSimpson> w;
-    void SetUp() override
-    {
+    void SetUp() override {
         SolverWindows::SetUp();
         w = std::make_unique<FormSimpson>();
     }
-    void integrate(const QString& f, const QString& a, const QString& b)
-    {
+    void integrate(const QString& f, const QString& a, const QString& b) {
         w->integrandBox()->setEditText(f);
         w->lowerBound()->setText(a);
         w->upperBound()->setText(b);
@@ -676,8 +657,7 @@ protected:
     }
 };
 
-TEST_F(SimpsonWindow, DefaultsAndKnownIntegrals)
-{
+TEST_F(SimpsonWindow, DefaultsAndKnownIntegrals) {
     EXPECT_EQ(w->upperBound()->text(), "2");
     EXPECT_EQ(w->lowerBound()->text(), "1");
     EXPECT_EQ(w->integrandBox()->currentText(), "2*x^2");
@@ -687,7 +667,8 @@ TEST_F(SimpsonWindow, DefaultsAndKnownIntegrals)
     EXPECT_EQ(w->result()->text(), "4.66666666666667");
 
     integrate(QStringLiteral("sin(x)"), QStringLiteral("0"), QStringLiteral("3,14159265358979"));
-    EXPECT_TRUE(w->result()->text().startsWith("2.0000000108")) << w->result()->text().toStdString();
+    EXPECT_TRUE(w->result()->text().startsWith("2.0000000108"))
+        << w->result()->text().toStdString();
     integrate(QStringLiteral("2*x^2"), QStringLiteral("2"), QStringLiteral("1"));
     EXPECT_EQ(w->result()->text(), "-4.66666666666667");
     // Every offered integrand integrates over the default bounds.
@@ -699,8 +680,7 @@ TEST_F(SimpsonWindow, DefaultsAndKnownIntegrals)
     EXPECT_TRUE(messages.empty()) << texts().join(" | ").toStdString();
 }
 
-TEST_F(SimpsonWindow, FaultsGiveInvalidFunctionNeverInfOrNan)
-{
+TEST_F(SimpsonWindow, FaultsGiveInvalidFunctionNeverInfOrNan) {
     for (const char* f : {"1/x", "log(x-1)", "sqr(x-1)", "x^", "q*x", ""}) {
         integrate(QString::fromLatin1(f), QStringLiteral("-1"), QStringLiteral("1"));
         expectOneMessage(QStringLiteral("Invalid function"), QStringLiteral("Error"));
@@ -712,29 +692,28 @@ TEST_F(SimpsonWindow, FaultsGiveInvalidFunctionNeverInfOrNan)
     expectOneMessage(QStringLiteral("Unmatched brackets"), QStringLiteral("Error"));
 }
 
-TEST_F(SimpsonWindow, DoubleClickPushesAndFlashes)
-{
+TEST_F(SimpsonWindow, DoubleClickPushesAndFlashes) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     click(w.get(), "cmdCalcu");
     EXPECT_EQ(w->result()->text(), "4,66666666666667");
     QTest::mouseDClick(w->result(), Qt::LeftButton);
     EXPECT_EQ(QString::fromStdString(level1().text).trimmed(), "4.66666666666667");
     EXPECT_EQ(fieldBackground(w->result()), colourFromNumber(8438015));
-    QTRY_COMPARE_WITH_TIMEOUT(fieldBackground(w->result()), QApplication::palette().color(QPalette::Base), 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(fieldBackground(w->result()),
+                              QApplication::palette().color(QPalette::Base), 1500);
 }
 
-TEST_F(SimpsonWindow, GermanCaptions)
-{
+TEST_F(SimpsonWindow, GermanCaptions) {
     setLanguage(QStringLiteral("Deu"));
     FormSimpson de;
-    EXPECT_EQ(child<QLabel>(&de, "Label5")->text(), "Numerische Integration nach der Simpsonschen Formel");
+    EXPECT_EQ(child<QLabel>(&de, "Label5")->text(),
+              "Numerische Integration nach der Simpsonschen Formel");
     EXPECT_EQ(child<QPushButton>(&de, "cmdCalcu")->text(), "Berechnen");
 }
 
 // ---- the navigator opens them ----
 
-TEST_F(SolverWindows, LeavesOpenTheWindowsInBothLanguages)
-{
+TEST_F(SolverWindows, LeavesOpenTheWindowsInBothLanguages) {
     registerFormulaWindows();
     const struct {
         const char* english;
@@ -750,7 +729,8 @@ TEST_F(SolverWindows, LeavesOpenTheWindowsInBothLanguages)
         setLanguage(QString::fromLatin1(mode));
         closeFormulaCollection();
         for (const auto& leaf : leaves) {
-            const QString caption = QString::fromUtf8(mode == std::string("Eng") ? leaf.english : leaf.german);
+            const QString caption =
+                QString::fromUtf8(mode == std::string("Eng") ? leaf.english : leaf.german);
             ASSERT_TRUE(clickNavigatorLeaf(caption)) << caption.toStdString();
             QApplication::processEvents();
             ToolWindow* window = openToolWindow(QString::fromLatin1(leaf.form));
@@ -762,6 +742,20 @@ TEST_F(SolverWindows, LeavesOpenTheWindowsInBothLanguages)
     closeFormulaCollection();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(messages.empty()) << texts().join(" | ").toStdString();
+}
+
+TEST_F(SolverWindows, SharedSolverShowsItsMessagesInBoxes) {
+    registerFormulaWindows();
+    ModuleGlobalSolver& solver = ModuleGlobalSolver::instance();
+    solver.SolverFormula = "a+b=1";
+    ASSERT_TRUE(solver.PrepareFormula());
+    solver.SolverValues[0] = "1";
+    solver.SolverValues[1] = "2";
+    EXPECT_FALSE(solver.SolveFormula());
+    expectOneMessage(QStringLiteral("Input fault"), QStringLiteral("Vuvovo"));
+    solver.SolverValues[1].clear();
+    ASSERT_TRUE(solver.SolveFormula());
+    EXPECT_EQ(solver.SolverResult, 0);
 }
 
 } // namespace

@@ -16,8 +16,7 @@ namespace {
 struct Recorder {
     std::vector<std::string> texts;
     std::vector<std::string> titles;
-    FormulaMessageSink sink()
-    {
+    FormulaMessageSink sink() {
         return [this](const std::string& text, const std::string& title) {
             texts.push_back(text);
             titles.push_back(title);
@@ -27,19 +26,13 @@ struct Recorder {
 
 } // namespace
 
-TEST(StripFormula, TrimsDropsOneLeadingPlusAndEveryBlank)
-{
+TEST(StripFormula, TrimsDropsOneLeadingPlusAndEveryBlank) {
     const struct {
         const char* in;
         const char* out;
     } cases[] = {
-        {"  +x + 1 ", "x+1"},
-        {"++x", "+x"},
-        {"+ +x", "+x"},
-        {"-x", "-x"},
-        {"a = b * c", "a=b*c"},
-        {"   ", ""},
-        {"", ""},
+        {"  +x + 1 ", "x+1"},   {"++x", "+x"}, {"+ +x", "+x"}, {"-x", "-x"},
+        {"a = b * c", "a=b*c"}, {"   ", ""},   {"", ""},
     };
     for (const auto& c : cases) {
         std::string text = c.in;
@@ -48,8 +41,7 @@ TEST(StripFormula, TrimsDropsOneLeadingPlusAndEveryBlank)
     }
 }
 
-TEST(TranslateFormula, RewritesTheUsersFunctionsIntoEngineText)
-{
+TEST(TranslateFormula, RewritesTheUsersFunctionsIntoEngineText) {
     const struct {
         const char* formula;
         const char* engine;
@@ -75,17 +67,18 @@ TEST(TranslateFormula, RewritesTheUsersFunctionsIntoEngineText)
         // lower case and stripped first; the engine's own functions pass unchanged
         {" + 2 * X ^ 2 ", "2*x^2"},
         {"3*Cos(3*x)*Sin(5*x)*Sin(x)", "3*cos(3*x)*sin(5*x)*sin(x)"},
-        {"exp(x)+sqr(x)+abs(x)+cint(x)+atn(x)+tan(x)", "exp(x)+sqr(x)+abs(x)+cint(x)+atn(x)+tan(x)"},
+        {"exp(x)+sqr(x)+abs(x)+cint(x)+atn(x)+tan(x)",
+         "exp(x)+sqr(x)+abs(x)+cint(x)+atn(x)+tan(x)"},
         {"atan(x)", "atan(x)"},
         {"x^2=2", "x^2=2"},
         // characters between the name and its bracket go with the call
         {"log10(x)", "(log(x)/log(10))"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TranslateFormula(c.formula), c.engine) << c.formula;
+    for (const auto& c : cases)
+        EXPECT_EQ(TranslateFormula(c.formula), c.engine) << c.formula;
 }
 
-TEST(TranslateFormula, ReplacedCallsKeepTheirMeaningNextToOperators)
-{
+TEST(TranslateFormula, ReplacedCallsKeepTheirMeaningNextToOperators) {
     // Each rewrite is bracketed as a whole, so the engine computes what the user meant.
     ScriptEngine engine;
     engine.ExecuteStatement("x=0.3");
@@ -103,11 +96,11 @@ TEST(TranslateFormula, ReplacedCallsKeepTheirMeaningNextToOperators)
         {"ln(exp(x))", x},
         {"pi", 3.1415927},
     };
-    for (const auto& c : cases) EXPECT_NEAR(engine.Eval(TranslateFormula(c.formula)), c.value, 1e-7) << c.formula;
+    for (const auto& c : cases)
+        EXPECT_NEAR(engine.Eval(TranslateFormula(c.formula)), c.value, 1e-7) << c.formula;
 }
 
-TEST(TranslateFormula, UnbalancedBracketsGiveEmptyTextAndOneMessage)
-{
+TEST(TranslateFormula, UnbalancedBracketsGiveEmptyTextAndOneMessage) {
     for (const char* formula : {"(x+1=2", "sin(x))", "log((x)"}) {
         Recorder rec;
         EXPECT_EQ(TranslateFormula(formula, rec.sink()), "") << formula;
@@ -121,8 +114,7 @@ TEST(TranslateFormula, UnbalancedBracketsGiveEmptyTextAndOneMessage)
     EXPECT_TRUE(rec.texts.empty());
 }
 
-TEST(TranslateFormula, CallWithoutItsBracketFailsWithAnError)
-{
+TEST(TranslateFormula, CallWithoutItsBracketFailsWithAnError) {
     for (const char* formula : {"log)x(", "sinh x", "tanh(x", "acos"}) {
         try {
             TranslateFormula(formula);
@@ -134,8 +126,7 @@ TEST(TranslateFormula, CallWithoutItsBracketFailsWithAnError)
     }
 }
 
-TEST(CollectVariables, NamesInOrderOfFirstAppearanceWithoutFunctionNames)
-{
+TEST(CollectVariables, NamesInOrderOfFirstAppearanceWithoutFunctionNames) {
     const struct {
         const char* formula;
         std::vector<std::string> names;
@@ -159,8 +150,7 @@ TEST(CollectVariables, NamesInOrderOfFirstAppearanceWithoutFunctionNames)
     }
 }
 
-TEST(CollectVariables, SeventhNameEndsTheScanWithAMessage)
-{
+TEST(CollectVariables, SeventhNameEndsTheScanWithAMessage) {
     Recorder rec;
     bool tooMany = false;
     const auto names = CollectVariables("a+b+c+d+e+f+g+h=1", rec.sink(), &tooMany);

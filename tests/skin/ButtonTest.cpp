@@ -761,7 +761,8 @@ TEST(ElementTest, CaptionSplitsAtTheStarIntoTwoLines) {
         QRect upper, lower;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) == qRgb(255, 0, 0)) (y < 25 ? upper : lower) |= QRect(x, y, 1, 1);
+                if (image.pixel(x, y) == qRgb(255, 0, 0))
+                    (y < 25 ? upper : lower) |= QRect(x, y, 1, 1);
         return std::pair{upper, lower};
     };
     const auto [first, second] = boxes();

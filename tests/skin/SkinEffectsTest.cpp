@@ -21,11 +21,14 @@ QImage fixture(int w = 7, int h = 5) {
     QImage image(w, h, QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgba(10 + 31 * x + y, 200 - 17 * y + x, 3 + 7 * x * y, 100 + x + 9 * y));
+            image.setPixel(
+                x, y, qRgba(10 + 31 * x + y, 200 - 17 * y + x, 3 + 7 * x * y, 100 + x + 9 * y));
     return image;
 }
 
-QRgb at(const QImage& image, int x, int y) { return image.pixel(x, y); }
+QRgb at(const QImage& image, int x, int y) {
+    return image.pixel(x, y);
+}
 
 // ---- round trips ----------------------------------------------------------------------------
 
@@ -88,7 +91,8 @@ TEST(SkinEffects, FlipsMirrorAndNegativeInvertsKeepingTheFourthByte) {
             EXPECT_EQ(at(h, x, y), at(source, 3 - x, y));
             EXPECT_EQ(at(v, x, y), at(source, x, 2 - y));
             const QRgb s = at(source, x, y);
-            EXPECT_EQ(at(n, x, y), qRgba(255 - qRed(s), 255 - qGreen(s), 255 - qBlue(s), qAlpha(s)));
+            EXPECT_EQ(at(n, x, y),
+                      qRgba(255 - qRed(s), 255 - qGreen(s), 255 - qBlue(s), qAlpha(s)));
         }
 }
 
@@ -105,10 +109,10 @@ TEST(SkinEffects, GreyScaleWeighsTheChannelsAndRoundsHalvesToEven) {
         int r, g, b, grey;
     };
     const Case cases[] = {
-        {0, 0, 0, 0},       {255, 255, 255, 255}, {255, 0, 0, 57}, // 56.61
-        {0, 255, 0, 180},   {0, 0, 255, 18},                       // 180.285, 18.105
-        {0, 18, 194, 26},                                          // 26.5 -> 26
-        {0, 16, 228, 28},                                          // 27.5 -> 28
+        {0, 0, 0, 0},     {255, 255, 255, 255}, {255, 0, 0, 57}, // 56.61
+        {0, 255, 0, 180}, {0, 0, 255, 18},                       // 180.285, 18.105
+        {0, 18, 194, 26},                                        // 26.5 -> 26
+        {0, 16, 228, 28},                                        // 27.5 -> 28
     };
     for (const Case& c : cases) {
         QImage image(1, 1, QImage::Format_RGB32);
@@ -209,8 +213,8 @@ TEST(SkinEffects, GradientPlanPicksTheLineModeAndLeanPerQuadrant) {
 TEST(SkinEffects, GradientCoversEveryPixelAtEveryAngle) {
     // A colour no gradient from blue to dark blue can make marks the pixels left out.
     const QRgb hole = qRgb(255, 0, 255);
-    for (double angle : {0.0, 1.0, 10.0, 30.0, 44.0, 45.0, 46.0, 60.0, 89.0, 90.0, 91.0, 135.0,
-                         179.0, 200.0, 225.0, 269.0, 300.0, 315.0, 359.0, 1e9, -1e12}) {
+    for (double angle : {0.0,   1.0,   10.0,  30.0,  44.0,  45.0,  46.0,  60.0,  89.0, 90.0, 91.0,
+                         135.0, 179.0, 200.0, 225.0, 269.0, 300.0, 315.0, 359.0, 1e9,  -1e12}) {
         QImage image = makeCanvas(kSkinWidth, kSkinHeight, hole);
         fillGradient(image, kBlue, kDark, angle);
         int holes = 0;
@@ -247,14 +251,16 @@ TEST(SkinEffects, GradientFillsTinyPicturesToo) {
 
 // ---- frame ----------------------------------------------------------------------------------
 
-int redAt(const QImage& image, int y) { return qRed(image.pixel(3, y)); }
+int redAt(const QImage& image, int y) {
+    return qRed(image.pixel(3, y));
+}
 
 TEST(SkinEffects, FrameLightensTheTopBandAndDarkensTheBottomBand) {
     QImage image(10, 40, QImage::Format_RGB32);
     image.fill(qRgb(100, 100, 100));
     drawFrameBands(image, {3, 6, 3});
     // Rows 3..0 gain 6, 12, 18, 24; rows 36..39 lose 3, 6, 9, 12.
-    const std::pair<int, int> rows[] = {{0, 124}, {1, 118}, {2, 112}, {3, 106}, {4, 100},
+    const std::pair<int, int> rows[] = {{0, 124},  {1, 118}, {2, 112}, {3, 106}, {4, 100},
                                         {35, 100}, {36, 97}, {37, 94}, {38, 91}, {39, 88}};
     for (auto [y, red] : rows)
         EXPECT_EQ(redAt(image, y), red) << "row " << y;
@@ -295,9 +301,9 @@ TEST(SkinEffects, TypedNumbersAreReadFromTheirStartOrRefused) {
         std::optional<double> want;
     };
     const Case cases[] = {
-        {"60", 60},      {" -30", -30}, {"15abc", 15}, {".5", 0.5}, {"+7", 7}, {"1 2", 12},
-        {"abc", {}},     {"", {}},      {"-", {}},     {".", {}},   {"1e999", {}},
-        {"\u0661", {}}, // an Arabic-Indic one is no number here
+        {"60", 60},    {" -30", -30},  {"15abc", 15}, {".5", 0.5}, {"+7", 7},
+        {"1 2", 12},   {"abc", {}},    {"", {}},      {"-", {}},   {".", {}},
+        {"1e999", {}}, {"\u0661", {}}, // an Arabic-Indic one is no number here
     };
     for (const Case& c : cases)
         EXPECT_EQ(readLeadingNumber(QString::fromUtf8(c.text)), c.want) << c.text;
@@ -333,8 +339,9 @@ TEST(SkinEffects, FrameFieldsRefuseNegativeAndClampHugeValues) {
 }
 
 TEST(SkinEffects, PositionsShowOneOrTwoDecimals) {
-    const std::pair<double, const char*> cases[] = {
-        {5, "5.0"}, {12.25, "12.25"}, {3.5, "3.5"}, {0.004, "0.0"}, {-0.001, "0.0"}, {1234, "1234.0"}};
+    const std::pair<double, const char*> cases[] = {{5, "5.0"},      {12.25, "12.25"},
+                                                    {3.5, "3.5"},    {0.004, "0.0"},
+                                                    {-0.001, "0.0"}, {1234, "1234.0"}};
     for (auto [value, text] : cases)
         EXPECT_EQ(formatPosition(value, QLocale::c()), QString::fromLatin1(text)) << value;
     EXPECT_EQ(formatPosition(7.5, QLocale(QLocale::German)), "7,5");
@@ -416,7 +423,8 @@ TEST_F(SkinPictureReader, ReadsPicturesByTheirContent) {
     const QImage picture = fixture(29, 47).convertToFormat(QImage::Format_RGB32);
     for (const char* format : {"BMP", "PNG"}) {
         // The name says JPEG; the content decides.
-        const QString path = write(QStringLiteral("skin-%1.jpg").arg(format), encoded(picture, format));
+        const QString path =
+            write(QStringLiteral("skin-%1.jpg").arg(format), encoded(picture, format));
         QString problem;
         const auto read = readSkinPicture(path, &problem);
         ASSERT_TRUE(read) << format << ": " << problem.toStdString();
@@ -454,7 +462,8 @@ TEST_F(SkinPictureReader, RefusesWhatIsNoUsablePictureWithAReason) {
         const QString path = write(QLatin1String(c.name), c.bytes);
         QString problem;
         EXPECT_FALSE(readSkinPicture(path, &problem)) << c.name;
-        EXPECT_TRUE(problem.contains(QLatin1String(c.reason))) << c.name << ": " << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QLatin1String(c.reason)))
+            << c.name << ": " << problem.toStdString();
         EXPECT_TRUE(problem.contains(QLatin1String(c.name))) << c.name;
     }
     QString problem;

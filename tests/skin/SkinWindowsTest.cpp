@@ -121,6 +121,12 @@ TEST_F(SkinWindows, ChooserShowsTheChosenPictureAndSavesItsPath) {
     EXPECT_TRUE(QFileInfo::exists(openDir + "/blue1neg.bmp"));
     for (const char* pattern : {"*.bmp", "*.gif", "*.jpg", "*.png"})
         EXPECT_TRUE(openFilter.contains(pattern)) << pattern;
+
+    // Of a picture larger than the window only the part under it is kept.
+    openAnswer = picture("large.png", QColor(9, 9, 9), {600, 900});
+    runSkinChooser(&calculator);
+    EXPECT_EQ(calculator.skinPicture().size(), calculator.size());
+    EXPECT_EQ(skinPixel(289, 475), qRgb(9, 9, 9));
 }
 
 TEST_F(SkinWindows, ChooserRefusesABrokenPictureAndKeepsTheSkin) {
@@ -184,13 +190,13 @@ protected:
 TEST_F(Designer, HasEveryControlWithItsCaptionAndStartValue) {
     EXPECT_EQ(tool.windowTitle(), "Skin Designer");
     const std::pair<const char*, const char*> buttons[] = {
-        {"CommandOpen", "Open"},          {"CommandSave", "Save"},
-        {"CommandGradient", "Gradient"},  {"cmdNegative", "Negative"},
-        {"cmdFlipVert", "Flip Vert"},     {"cmdFlipHoriz", "Flip Horiz"},
-        {"cmdGreyScale", "Grey Scale"},   {"cmdRGB2RBG", "RGB->RBG"},
-        {"cmdRGB2BGR", "RGB->BGR"},       {"cmdRGB2BRG", "RGB->BRG"},
-        {"cmdRGB2GRB", "RGB->GRB"},       {"cmdRGB2GBR", "RGB->GBR"},
-        {"CommandFrame", "Frame"},        {"CommandExit", "Exit"},
+        {"CommandOpen", "Open"},         {"CommandSave", "Save"},
+        {"CommandGradient", "Gradient"}, {"cmdNegative", "Negative"},
+        {"cmdFlipVert", "Flip Vert"},    {"cmdFlipHoriz", "Flip Horiz"},
+        {"cmdGreyScale", "Grey Scale"},  {"cmdRGB2RBG", "RGB->RBG"},
+        {"cmdRGB2BGR", "RGB->BGR"},      {"cmdRGB2BRG", "RGB->BRG"},
+        {"cmdRGB2GRB", "RGB->GRB"},      {"cmdRGB2GBR", "RGB->GBR"},
+        {"CommandFrame", "Frame"},       {"CommandExit", "Exit"},
     };
     for (auto [name, caption] : buttons) {
         if (auto* b = control<QPushButton>(name)) {

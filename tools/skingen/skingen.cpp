@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     colourShift(graphite, 0, 4, 14);
 
     // Silver: a light brushed metal, darkened at the bottom.
-    QImage silver = base(qRgb(226, 230, 238), qRgb(150, 156, 170), 0, 12, 2, 4, 14, 6);
+    QImage silver = base(qRgb(200, 205, 215), qRgb(128, 134, 150), 0, 12, 1.5, 4, 12, 6);
 
     // Dusk: violet over orange, the gradient mirrored so the light comes from the left.
     QImage dusk = base(qRgb(60, 30, 110), qRgb(190, 90, 60), 120, 15, 5, 3);
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     QImage ocean = base(qRgb(10, 110, 130), qRgb(5, 35, 60), 20, 15, 5, 3);
 
     const std::pair<const char*, const QImage*> skins[] = {
-        {"blue1neg.bmp", &blue},    {"green1.bmp", &green}, {"red1.bmp", &red},
+        {"blue1neg.bmp", &blue},     {"green1.bmp", &green},  {"red1.bmp", &red},
         {"graphite.bmp", &graphite}, {"silver.bmp", &silver}, {"dusk.bmp", &dusk},
         {"ocean.bmp", &ocean},
     };

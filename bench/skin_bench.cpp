@@ -1,0 +1,132 @@
+// What a user waits for in the looks: the calculator's keys painted, a skin changed, and each
+// effect of the skin designer on the whole canvas.
+#include "calc/FormRechner.h"
+#include "skin/Button.h"
+#include "skin/SkinEffects.h"
+#include "skin/SkinPicture.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+
+using namespace vuvovo;
+
+namespace {
+
+// The benchmarks' main is Google Benchmark's, so the application comes up on first use, on
+// the offscreen platform unless another is asked for.
+void ensureApplication() {
+    static std::unique_ptr<QApplication> app;
+    static QTemporaryDir home; // no settings of the user are read or written
+    if (app) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    static int argc = 1;
+    static char name[] = "skin_bench";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QApplication>(argc, argv);
+}
+
+FormRechner& calculator() {
+    ensureApplication();
+    static FormRechner* form = [] {
+        auto* f = new FormRechner;
+        f->show();
+        QApplication::processEvents();
+        return f;
+    }();
+    return *form;
+}
+
+QImage testPicture() {
+    QImage image = makeCanvas();
+    fillGradient(image, qRgb(255, 226, 150), qRgb(205, 165, 70), 60);
+    return image;
+}
+
+} // namespace
+
+// Every key of the face draws its look once, as a full repaint of the keypad does.
+static void BM_PaintAllKeys(benchmark::State& state) {
+    FormRechner& form = calculator();
+    QImage target(form.size(), QImage::Format_ARGB32_Premultiplied);
+    int keys = 0;
+    for (auto _ : state) {
+        QPainter painter(&target);
+        keys = 0;
+        for (Button* key : form.keys()) {
+            if (!key->isVisible()) continue;
+            key->render(&painter, key->pos(), QRegion(), QWidget::RenderFlags());
+            ++keys;
+        }
+    }
+    state.counters["keys"] = keys;
+}
+BENCHMARK(BM_PaintAllKeys)->Unit(benchmark::kMicrosecond);
+
+// BtnRun on every key: each key's shape is made from its drawn pixels.
+static void BM_ShapeAllKeys(benchmark::State& state) {
+    FormRechner& form = calculator();
+    for (auto _ : state) {
+        for (Button* key : form.keys())
+            benchmark::DoNotOptimize(key->fRegionFromBitmap());
+    }
+}
+BENCHMARK(BM_ShapeAllKeys)->Unit(benchmark::kMicrosecond);
+
+// A skin change as the user sees it: the picture read from its file, set, and the whole
+// face painted with it.
+static void BM_SkinChange(benchmark::State& state) {
+    FormRechner& form = calculator();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("skin.bmp");
+    testPicture().save(path, "BMP");
+    for (auto _ : state) {
+        const std::optional<QImage> picture = readSkinPicture(path);
+        form.setSkinPicture(QPixmap::fromImage(*picture));
+        benchmark::DoNotOptimize(form.grab());
+    }
+}
+BENCHMARK(BM_SkinChange)->Unit(benchmark::kMillisecond);
+
+// Each designer effect on the full 290 x 476 canvas.
+static void runEffect(benchmark::State& state, const std::function<void(QImage&)>& effect) {
+    QImage image = testPicture();
+    for (auto _ : state) {
+        effect(image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+static void BM_Gradient(benchmark::State& state) {
+    const double angle = double(state.range(0));
+    runEffect(state,
+              [angle](QImage& i) { fillGradient(i, qRgb(0, 0, 255), qRgb(0, 0, 192), angle); });
+}
+BENCHMARK(BM_Gradient)->Arg(0)->Arg(60)->Arg(135)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runEffect, ChannelSwapGBR, [](QImage& i) {
+    swapChannels(i, ChannelSwap::GBR);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runEffect, Negative, [](QImage& i) {
+    negative(i);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runEffect, FlipHoriz, [](QImage& i) {
+    flipHorizontal(i);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runEffect, FlipVert, [](QImage& i) {
+    flipVertical(i);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runEffect, GreyScale, [](QImage& i) {
+    greyScale(i);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runEffect, ColourShift, [](QImage& i) {
+    colourShift(i, 3, -2, 1);
+})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(runEffect, Frame, [](QImage& i) {
+    drawFrameBands(i, FrameBands{});
+})->Unit(benchmark::kMicrosecond);
