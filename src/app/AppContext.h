@@ -35,6 +35,7 @@ public:
     std::function<void()> showAbout;
     std::function<void()> showTips;
     std::function<void()> showSkinChooser;
+    std::function<void()> showSkinDesigner;
     std::function<void()> showUnits;
     std::function<void()> showFormulaCollection;
     std::function<void()> showMatrix;

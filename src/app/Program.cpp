@@ -11,6 +11,8 @@
 #include "options/FormAbout.h"
 #include "options/FormOptionen.h"
 #include "options/FormTipps.h"
+#include "skin/FormSkinEinstellungen.h"
+#include "skin/SkinChooser.h"
 #include "ui/HelpWindow.h"
 #include "ui/MessageService.h"
 
@@ -99,6 +101,8 @@ void Program::start()
     ctx.exitProgram = [form] { form->close(); };
     ctx.showHelp = [form] { HelpWindow::showHelp(form); };
     ctx.showFormulaCollection = [] { showFormulaCollection(); };
+    ctx.showSkinChooser = [form] { runSkinChooser(form); };
+    ctx.showSkinDesigner = [] { openSkinDesigner(); };
     ctx.showAbout = [options] { FormAbout::showAbout(options); };
     ctx.showTips = [this] {
         // The tips window's check box decides whether it shows at the next start.
@@ -107,6 +111,7 @@ void Program::start()
 
     loadStack();
     calc.SaveLastStack();
+    applySkinFromSettings(); // a missing picture keeps the built-in face
 
     form->setDisplayColours(colourSetting(QStringLiteral("BackColor")), colourSetting(QStringLiteral("ForeColor")));
     tipps_ = AppSettings::value(QStringLiteral("Tipps"));
@@ -200,6 +205,8 @@ void Program::shutdown()
     ctx.showAbout = nullptr;
     ctx.showTips = nullptr;
     ctx.showFormulaCollection = nullptr;
+    ctx.showSkinChooser = nullptr;
+    ctx.showSkinDesigner = nullptr;
     closeFormulaCollection();
     FormAbout::unloadAbout();
     delete options_.data();

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <climits>
+#include <limits>
 #include <cmath>
 #include <system_error>
 
@@ -105,8 +106,14 @@ double readNumber(std::string_view text)
     double value = 0.0;
     auto res = std::from_chars(number.data(), number.data() + number.size(), value);
     if (res.ec == std::errc::result_out_of_range) {
-        if (magnitude > 0) throw CalcError(ErrOverflow);
-        return 0.0;
+        if (magnitude <= 0) return 0.0;
+        // The largest doubles are written with 15 digits, which rounds them up past the
+        // range; such a text still means the largest double.
+        long double wide = 0;
+        std::from_chars(number.data(), number.data() + number.size(), wide);
+        constexpr long double kMax = std::numeric_limits<double>::max();
+        if (wide <= kMax * (1.0L + 1e-14L)) return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+        throw CalcError(ErrOverflow);
     }
     return negative ? -value : value;
 }

@@ -258,7 +258,7 @@ void FormOptionen::buildLookTab(QWidget* page) {
     schriftFarbe_ = button("SchriftFarbe", QString(), 120, top1 + 4 * step + 180, keyWidth);
 
     // The skin designer has no entry of its own yet; both buttons open the skin chooser.
-    connect(command3_, &QPushButton::clicked, this, [] { callHook(&AppContext::showSkinChooser); });
+    connect(command3_, &QPushButton::clicked, this, [] { callHook(&AppContext::showSkinDesigner); });
     connect(commandSkin_, &QPushButton::clicked, this,
             [] { callHook(&AppContext::showSkinChooser); });
     connect(slider_, &QSlider::valueChanged, this, [](int value) {

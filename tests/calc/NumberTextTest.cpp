@@ -41,7 +41,7 @@ TEST(NumberText, WritesTheCalculatorsNumberText)
 
 TEST(NumberText, NeverLongerThan22AndRoundTrips)
 {
-    const double values[] = {-1.2345678901234567e-100, 1 / 3.0, -2 / 3.0 * 1e-5, 123456.789012345678,
+    const double values[] = {1.7976931348623157e308, -1.7976931348623157e308, -1.2345678901234567e-100, 1 / 3.0, -2 / 3.0 * 1e-5, 123456.789012345678,
                              -9.87654321098765e299, 4.9e-324, 1e22, 0.000123456789012345};
     for (double v : values) {
         const std::string t = numberText(v);

@@ -473,6 +473,7 @@ TEST_F(OptionsTest, SkinAndMenuEntriesCallTheirHooks) {
     AppContext& ctx = AppContext::instance();
     const std::pair<std::function<void()> AppContext::*, const char*> hooks[] = {
         {&AppContext::showSkinChooser, "skin"},
+        {&AppContext::showSkinDesigner, "designer"},
         {&AppContext::exitProgram, "exit"},
         {&AppContext::showHelp, "help"},
         {&AppContext::showAbout, "about"},
@@ -497,8 +498,9 @@ TEST_F(OptionsTest, SkinAndMenuEntriesCallTheirHooks) {
     action("mnuMatrizen")->trigger();
     for (const auto& [hook, name] : hooks)
         ctx.*hook = nullptr;
-    const std::map<std::string, int> expected = {{"skin", 3},  {"exit", 1}, {"help", 1},
-                                                 {"about", 1}, {"ff", 1},   {"matrix", 1}};
+    // CommandSkin and mnuSkins choose a skin; Command3 opens the designer.
+    const std::map<std::string, int> expected = {{"skin", 2},  {"designer", 1}, {"exit", 1}, {"help", 1},
+                                                 {"about", 1}, {"ff", 1},       {"matrix", 1}};
     EXPECT_EQ(calls, expected);
 }
 
