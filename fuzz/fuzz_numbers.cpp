@@ -1,4 +1,5 @@
 // libFuzzer target: arbitrary text into the calculator's number text readers and writer.
+#include "calc/Bases.h"
 #include "calc/CheckedMath.h"
 #include "calc/NumberText.h"
 
@@ -52,5 +53,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string clean = vuvovo::cleanNumberText(text);
     if (clean.empty()) fail("cleanNumberText: empty", text);
     read(clean, value);
+
+    // Base texts: a reading gives a decimal number text or refuses with error 13; a value
+    // written in a base reads back as the same whole number.
+    for (const char* base : {"HEX", "OCT", "BIN"}) {
+        std::string decimal;
+        try {
+            decimal = vuvovo::baseTextToValue(text, base);
+        } catch (const vuvovo::CalcError& e) {
+            if (e.number() != vuvovo::ErrTypeMismatch && e.number() != vuvovo::ErrOverflow)
+                fail("baseTextToValue: unexpected error number", text);
+            continue;
+        }
+        double v = 0.0;
+        if (!read(decimal, v)) fail("baseTextToValue gives an unreadable text", text);
+        std::string written;
+        try {
+            written = vuvovo::valueToBaseText(v, base);
+        } catch (const vuvovo::CalcError& e) {
+            if (e.number() != vuvovo::ErrOverflow) fail("valueToBaseText: unexpected error number", text);
+            continue;
+        }
+        double back = 0.0;
+        if (!read(vuvovo::baseTextToValue(written, base), back)) fail("base text does not read back", text);
+        const double whole = std::nearbyint(v);
+        const double expected = whole < 0 ? whole + 4294967296.0 : whole; // two's complement
+        if (back != expected) fail("base round trip", text);
+    }
     return 0;
 }
