@@ -818,9 +818,3 @@ TEST(ElementTest, ClicksLikeTheKeyWithoutTheRightButton) {
 
 } // namespace
 } // namespace vuvovo
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
