@@ -3,6 +3,8 @@
 #include "calc/CheckedMath.h"
 #include "formula/ScriptEngine.h"
 
+#include "MessageRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,16 +15,6 @@ using namespace vuvovo;
 
 namespace {
 
-struct Recorder {
-    std::vector<std::string> texts;
-    std::vector<std::string> titles;
-    FormulaMessageSink sink() {
-        return [this](const std::string& text, const std::string& title) {
-            texts.push_back(text);
-            titles.push_back(title);
-        };
-    }
-};
 
 } // namespace
 
