@@ -307,8 +307,8 @@ void Driver::set(const QString& rest)
     } else if (auto* te = qobject_cast<QTextEdit*>(c)) {
         te->selectAll();
         te->insertPlainText(text);
-    } else if (auto* cb = qobject_cast<QComboBox*>(c); cb && cb->isEditable()) {
-        cb->setEditText(text);
+    } else if (setEditableCombo(c, text)) {
+        // typed into the combo's line edit
     } else {
         error(QStringLiteral("not a text box: ") + path);
     }
