@@ -2,6 +2,7 @@
 #include "app/DataFolder.h"
 #include "app/Program.h"
 #include "app/Settings.h"
+#include "skin/Button.h"
 #include "calc/StackFile.h"
 #include "ui/MessageService.h"
 
@@ -94,4 +95,30 @@ TEST_F(ProgramTest, ChangesReachTheDiskWithinASecond)
     EXPECT_EQ(back[1].text, "7");
     EXPECT_EQ(AppSettings::value(QStringLiteral("KalkMode")), "ALG");
     program.shutdown();
+}
+
+TEST_F(ProgramTest, StoredModesAreTakenAsTheyStand)
+{
+    // Case matters: a lower-case angle unit is unknown and gives RAD.
+    AppSettings::setValue(QStringLiteral("WinkelF"), QStringLiteral("deg"));
+    // A stack saved in HEX is shown in HEX with the hex keypad, nothing converted.
+    AppSettings::setValue(QStringLiteral("ZBasis"), QStringLiteral("HEX"));
+    AppSettings::setValue(QStringLiteral("KalkMode"), QStringLiteral("RPN"));
+    Stack saved;
+    saved.clear("HEX");
+    saved[1].text = std::string(20, ' ') + "FF";
+    saved[1].tag = " Hex";
+    writeData(QStringLiteral("TEST"), QByteArray::fromStdString(writeStackFile(saved)));
+
+    Program program;
+    program.start();
+    FormRechner* form = program.calculator();
+    EXPECT_EQ(form->model().winkelF(), "RAD");
+    EXPECT_EQ(form->model().zBasis(), "HEX");
+    EXPECT_EQ(form->model().stack()[1].text, std::string(20, ' ') + "FF");
+    EXPECT_TRUE(form->key(QStringLiteral("CommandA"))->isVisible());
+    EXPECT_FALSE(form->key(QStringLiteral("wurzel"))->isEnabled());
+    program.shutdown();
+    EXPECT_EQ(AppSettings::value(QStringLiteral("WinkelF")), "RAD");
+    for (const char* k : {"WinkelF", "ZBasis", "KalkMode"}) AppSettings::setValue(QLatin1String(k), AppSettings::defaultValue(QLatin1String(k)));
 }
