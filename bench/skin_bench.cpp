@@ -130,3 +130,28 @@ BENCHMARK_CAPTURE(runEffect, ColourShift, [](QImage& i) {
 BENCHMARK_CAPTURE(runEffect, Frame, [](QImage& i) {
     drawFrameBands(i, FrameBands{});
 })->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// A key as the user presses it: the window runs the model's key on a full 50-level stack,
+// then shows the new display text and Qt paints what changed.
+void BM_AddKeyThroughTheWindow(benchmark::State& state) {
+    FormRechner& form = calculator();
+    form.OptionRPN();
+    for (int i = 1; i <= 50; ++i) {
+        form.model().typeChar(std::to_string(i % 10));
+        form.model().enter();
+    }
+    form.syncFromModel();
+    for (auto _ : state) {
+        form.runKey(QStringLiteral("CommandAdd"));
+        QApplication::processEvents(); // paints what the key changed
+        state.PauseTiming();
+        form.model().RestoreLastStack();
+        form.syncFromModel();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddKeyThroughTheWindow)->Unit(benchmark::kMicrosecond);
+
+} // namespace
