@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -167,7 +169,9 @@ TEST(ConstantsFile, DamagedLinesAreReadAsFarAsPossible) {
 }
 
 TEST(ConstantsFile, MissingFileIsReportedNotThrown) {
-    const auto dir = std::filesystem::temp_directory_path() / "vuvovo_constants_test";
+    // One folder per process: the German run of these tests runs at the same time.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("vuvovo_constants_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "Constant.dat").string();
     std::remove(path.c_str());
