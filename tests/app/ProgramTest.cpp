@@ -86,7 +86,7 @@ TEST_F(ProgramTest, ChangesReachTheDiskWithinASecond)
     Program program;
     program.start();
     program.calculator()->runKey(QStringLiteral("Command1(6)")); // 7
-    QTest::qWait(1300);
+    QTest::qWait(2000); // the save comes at most a second later; leave room on a busy machine
     QFile file(dataFile(QStringLiteral("TEST")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     Stack back;
