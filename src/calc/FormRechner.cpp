@@ -7,6 +7,7 @@
 #include "skin/Button.h"
 #include "ui/MessageService.h"
 #include "ui/Twips.h"
+#include "ui/WindowShape.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -539,14 +540,7 @@ void FormRechner::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
 
 void FormRechner::resizeEvent(QResizeEvent*) { applyRoundedShape(); }
 
-void FormRechner::applyRoundedShape()
-{
-    // The offscreen platform has no window shapes; it would only warn.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 7.5, 7.5);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
-}
+void FormRechner::applyRoundedShape() { vuvovo::applyRoundedShape(this); }
 
 void FormRechner::setSkinPicture(const QPixmap& picture)
 {

@@ -1,4 +1,5 @@
 #include "options/FormAbout.h"
+#include "ui/WindowShape.h"
 
 #include "skin/Button.h"
 #include "ui/Twips.h"
@@ -205,12 +206,7 @@ void FormAbout::applyTexts() {
 }
 
 void FormAbout::applyRoundedShape() {
-    // The offscreen platform has no window shapes; it would only warn.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
-    // The client area with corners rounded by a 15 by 15 pixel ellipse.
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 7.5, 7.5);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
+    vuvovo::applyRoundedShape(this);
 }
 
 } // namespace vuvovo

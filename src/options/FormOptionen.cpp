@@ -1,4 +1,5 @@
 #include "options/FormOptionen.h"
+#include "ui/WindowShape.h"
 
 #include "collection/MDIFormMain.h"
 
@@ -312,12 +313,8 @@ void FormOptionen::buildPopupMenu() {
 }
 
 void FormOptionen::applyRoundedShape() {
-    // The offscreen platform has no window shapes; it would only warn. Without border and
-    // title bar the client area is the whole window.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 7.5, 7.5);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
+    // Without border and title bar the client area is the whole window.
+    vuvovo::applyRoundedShape(this);
 }
 
 void FormOptionen::retranslate() {

@@ -1,4 +1,5 @@
 #include "skin/FormSkinDesigner.h"
+#include "ui/WindowShape.h"
 
 #include "skin/SkinEffects.h"
 #include "ui/Twips.h"
@@ -70,11 +71,7 @@ void FormSkinDesigner::setImage(const QImage& image) {
 
 void FormSkinDesigner::resizeEvent(QResizeEvent*) {
     picture1_->setGeometry(rect());
-    // The calculator's rounded outline. The offscreen platform has no window shapes.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 7.5, 7.5);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
+    applyRoundedShape(this); // the calculator's rounded outline
 }
 
 void FormSkinDesigner::startDrag(const QPoint& globalPos) {
