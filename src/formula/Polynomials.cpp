@@ -99,7 +99,15 @@ std::vector<std::string> bairstowZeros(std::vector<double> a, char separator) {
 }
 
 int clampCoefficientCount(const std::string& text) {
-    const double v = readFieldText(text);
+    double v = 0;
+    try {
+        v = readFieldText(text);
+    } catch (const CalcError&) {
+        // Beyond the double range the count is still far out on one side: the sign that the
+        // reader takes (the first character that is not blank) says which.
+        const auto first = text.find_first_not_of(" \t\r\n");
+        v = first != std::string::npos && text[first] == '-' ? -HUGE_VAL : HUGE_VAL;
+    }
     if (v > kMaxCoefficients) return kMaxCoefficients;
     if (v < kMinCoefficients) return kMinCoefficients;
     return static_cast<int>(v);

@@ -33,7 +33,8 @@ enum class FormulaStatus {
 // digits) with `separator` as decimal separator.
 std::vector<std::string> bairstowZeros(std::vector<double> a, char separator = '.');
 
-// Clamps a typed number of coefficients to 2..200; text that is no number counts as 2.
+// Clamps a typed number of coefficients to 2..200; text that is no number counts as 2, and a
+// number beyond the double range counts as the end of the range on its side. Never throws.
 int clampCoefficientCount(const std::string& text);
 
 struct ZerosOutcome {

@@ -217,11 +217,28 @@ TEST(ZerosWindowModel, FaultsGiveTheirStatusAndNoOutput) {
 }
 
 TEST(CoefficientCount, ClampedToTwoThroughTwoHundred) {
+    const std::string digits400(400, '9');
     const struct {
-        const char* text;
+        std::string text;
         int count;
-    } cases[] = {{"2", 2}, {"10", 10}, {"200", 200}, {"201", 200}, {"5000", 200},
-                 {"1", 2}, {"-3", 2},  {"abc", 2},   {"", 2},      {"12abc", 12}};
+    } cases[] = {{"2", 2},
+                 {"10", 10},
+                 {"200", 200},
+                 {"201", 200},
+                 {"5000", 200},
+                 {"1", 2},
+                 {"-3", 2},
+                 {"abc", 2},
+                 {"", 2},
+                 {"12abc", 12},
+                 // beyond the double range: the end of the range on the number's side
+                 {"1e400", 200},
+                 {"-1e400", 2},
+                 {" - 1E400", 2},
+                 {"1,5D999", 200},
+                 {digits400, 200},
+                 {"-" + digits400, 2},
+                 {"1e-400", 2}};
     for (const auto& c : cases)
         EXPECT_EQ(clampCoefficientCount(c.text), c.count) << c.text;
 }

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <complex>
+#include <functional>
 #include <memory>
 
 using namespace vuvovo;
@@ -405,6 +406,34 @@ TEST_F(Zeros, CountIsRewrittenAndSetsTheRows) {
     w->countField()->setText(QStringLiteral("abc"));
     emit w->countField()->editingFinished();
     EXPECT_EQ(w->countField()->text(), "2");
+}
+
+TEST_F(Zeros, CountsBeyondTheDoubleRangeAreClampedEverywhere) {
+    const QString digits400(400, QLatin1Char('9'));
+    // Up, down, leaving the field and Calculate each read the count first.
+    const std::function<void()> actions[] = {
+        [&] { click(w.get(), "UpDown1Up"); },
+        [&] { click(w.get(), "UpDown1Down"); },
+        [&] { emit w->countField()->editingFinished(); },
+        [&] { click(w.get(), "CommandBerechnen"); },
+    };
+    const struct {
+        QString typed;
+        int after[4]; // the count after each action
+    } cases[] = {{"1e400", {200, 199, 200, 200}},
+                 {"-1e400", {3, 2, 2, 2}},
+                 {digits400, {200, 199, 200, 200}},
+                 {QStringLiteral("-") + digits400, {3, 2, 2, 2}}};
+    for (const auto& c : cases) {
+        for (std::size_t a = 0; a < std::size(actions); ++a) {
+            const std::string what = c.typed.left(8).toStdString() + " action " + std::to_string(a);
+            w->countField()->setText(c.typed);
+            ASSERT_NO_THROW(actions[a]()) << what;
+            EXPECT_EQ(w->countField()->text(), QString::number(c.after[a])) << what;
+            EXPECT_EQ(w->grid()->rowCount(), c.after[a]) << what;
+        }
+    }
+    messages.clear(); // Calculate on empty cells may report them; only the count matters here
 }
 
 TEST_F(Zeros, CubicThroughTheCellEditor) {
