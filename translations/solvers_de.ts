@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>vuvovo::ModuleGlobalSolver</name>
+    <message>
+        <source>No solution found</source>
+        <translation>Keine Lösung gefunden</translation>
+    </message>
+</context>
+<context>
     <name>vuvovo::FormNullstellen</name>
     <message>
         <source>Calculate the zeros of a normal form polynomial (polynomial=0)</source>

@@ -10,6 +10,7 @@
 #include "ui/MessageService.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -22,9 +23,18 @@ void showFormulaMessage(QWidget* parent, const QString& text, const QString& tit
                 MessageIcon::Information);
 }
 
+namespace {
+// The models speak English; the texts that have a German form are looked up here.
+QString shownText(const std::string& text) {
+    if (text == kMsgNoSolution)
+        return QCoreApplication::translate("vuvovo::ModuleGlobalSolver", "No solution found");
+    return QString::fromStdString(text);
+}
+} // namespace
+
 FormulaMessageSink messageBoxSink(QWidget* parent) {
     return [parent](const std::string& text, const std::string& title) {
-        showFormulaMessage(parent, QString::fromStdString(text), QString::fromStdString(title));
+        showFormulaMessage(parent, shownText(text), QString::fromStdString(title));
     };
 }
 

@@ -16,7 +16,8 @@ class QWidget;
 namespace vuvovo {
 
 // Reports the model's messages in a message box with the information icon; a message without
-// a title of its own gets the application's name as title.
+// a title of its own gets the application's name as title. "No solution found" is shown in
+// the user's language.
 FormulaMessageSink messageBoxSink(QWidget* parent);
 void showFormulaMessage(QWidget* parent, const QString& text, const QString& title);
 

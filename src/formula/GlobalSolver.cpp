@@ -37,6 +37,31 @@ double roundTo7(double x) {
     return std::nearbyint(scaled) / 1e7;
 }
 
+bool equationHolds(ScriptEngine& engine, const std::string& expression, const std::string& unknown,
+                   double x) {
+    double residual = 0;
+    try {
+        engine.setVariable(unknown, x);
+        residual = engine.Eval(expression);
+    } catch (const CalcError&) {
+        return false;
+    }
+    double slope = 0;
+    try {
+        engine.setVariable(unknown, x - kNewtonDelta);
+        slope = checked((residual - engine.Eval(expression)) / kNewtonDelta);
+    } catch (const CalcError&) {
+        // Only the left neighbour is out of reach (a root at the edge of the domain): the
+        // residual alone decides.
+    }
+    // The change for a step relative to x, not an absolute one: beside a pole an absolute
+    // step of kNewtonEpsilon spans a huge change and would excuse a huge residual.
+    // (long double: the product may lie beyond the double range.)
+    const long double scale =
+        std::max(1.0L, std::fabs(static_cast<long double>(slope) * static_cast<long double>(x)));
+    return std::fabs(residual) <= kNewtonEpsilon * scale;
+}
+
 NewtonRun solveByNewton(ScriptEngine& engine, const std::string& formula,
                         const std::vector<std::string>& names,
                         const std::vector<std::string>& values, double start,
@@ -92,6 +117,14 @@ NewtonRun solveByNewton(ScriptEngine& engine, const std::string& formula,
             }
             if (onStep) onStep(steps, xd);
         } while (std::fabs(x - x0) >= kNewtonEpsilon);
+
+        // The flat-quotient rule ends on the residual and a diverging run on wherever the
+        // quotient gave out: neither is a root unless the equation holds there.
+        if (!equationHolds(engine, expression, unknown, x)) {
+            report(message, kMsgNoSolution, kMsgErrorTitle);
+            run.steps = steps;
+            return run;
+        }
 
         run.ok = true;
         run.result = roundTo7(x);

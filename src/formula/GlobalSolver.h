@@ -17,6 +17,9 @@ class ScriptEngine;
 
 inline constexpr const char* kMsgInputFault = "Input fault";
 inline constexpr const char* kMsgOverflow = "Overflow";
+// The iteration ended on an x where the equation does not hold (the windows show it in the
+// user's language).
+inline constexpr const char* kMsgNoSolution = "No solution found";
 
 // Constants of the iteration.
 inline constexpr double kNewtonDelta = 0.000001;     // step of the difference quotient
@@ -41,11 +44,19 @@ struct NewtonRun {
 // Called after every step with its number and the abscissa x0 - 0.000001 it evaluated.
 using NewtonStepSink = std::function<void(int step, double x)>;
 
+// Whether the equation holds at x: the residual of `expression` (the unknown set to x) is
+// within kNewtonEpsilon, or within kNewtonEpsilon times the change that the difference
+// quotient predicts for x moving by its own size (so large terms may carry their rounding).
+// An x where the expression cannot be evaluated does not hold.
+bool equationHolds(ScriptEngine& engine, const std::string& expression, const std::string& unknown,
+                   double x);
+
 // The iteration for one unknown. `names` and `values` are the variables of the formula,
 // index by index; exactly one value must be empty (else "Input fault"). Every other value is
 // assigned in `engine` as written (commas read as points; it may be an expression). Reports
-// "Unmatched brackets", "Input fault" (no title) or "Overflow" (after 10000 steps) and then
-// returns a run that is not ok.
+// "Unmatched brackets", "Input fault" (no title), "Overflow" (after 10000 steps) or, when the
+// iteration ends where the equation does not hold, "No solution found" (title "Error"), and
+// then returns a run that is not ok.
 NewtonRun solveByNewton(ScriptEngine& engine, const std::string& formula,
                         const std::vector<std::string>& names,
                         const std::vector<std::string>& values, double start,

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -74,11 +75,59 @@ TEST(NewtonSolver, CountsStepsAndReportsEachAbscissa) {
     EXPECT_NEAR(s.stepValues[8], 1.4142136 - 0.000001, 1e-7);
 }
 
-TEST(NewtonSolver, FlatDifferenceQuotientEndsAtOnceWithTheResidual) {
-    Solve s("x-x=1", {""});
-    EXPECT_TRUE(s.run.ok);
-    EXPECT_EQ(s.run.steps, 1);
-    EXPECT_EQ(s.run.result, -1);
+TEST(NewtonSolver, EndsWithNoSolutionWhereTheEquationDoesNotHold) {
+    const struct {
+        const char* equation;
+        std::vector<std::string> values;
+        int steps; // 0: not checked
+    } cases[] = {
+        {"x-x=1", {""}, 1},    // flat at once: the residual -1 is no root
+        {"x^1000=2", {""}, 1}, // 0.1^1000 is 0 in doubles: flat at once, -2 left over
+        {"exp(x)=-1", {""}, 0},
+        {"exp(x)=0", {""}, 0},
+        {"1/x=0", {""}, 0}, // runs away from the pole until the quotient gives out
+        {"1/(x-1)=0", {""}, 0},
+        {"cint(x)=0.5", {""}, 1},
+        // a step of 0.000001 is lost beside 1.8e17: flat at once, and the residual
+        // -1.8e17 has the wrong sign besides
+        {"e=m*c^2", {"", "2", "299792458"}, 1},
+    };
+    for (const auto& c : cases) {
+        Solve s(c.equation, c.values);
+        EXPECT_FALSE(s.run.ok) << c.equation << " gave " << s.run.result;
+        EXPECT_EQ(s.messages.texts, std::vector<std::string>{"No solution found"}) << c.equation;
+        EXPECT_EQ(s.messages.titles, std::vector<std::string>{"Error"}) << c.equation;
+        if (c.steps) {
+            EXPECT_EQ(s.run.steps, c.steps) << c.equation;
+        }
+    }
+}
+
+TEST(NewtonSolver, RootsStillHoldWithLargeTermsAndFlatSpots) {
+    const struct {
+        const char* equation;
+        std::vector<std::string> values;
+        double start;
+        double root;
+    } cases[] = {
+        {"x^2=2", {""}, 0.1, 1.4142136},
+        {"sin(x)=0.5", {""}, 0.1, 0.5235988},
+        {"x^1000=2", {""}, 1.1, 1.0006934}, // steep, but from a fair start
+        {"x^2=0", {""}, 0.1, 0},            // double root: slow, ends near 1e-8
+        {"10000000000*(x-1)^2=0", {""}, 0.1, 1},
+        {"cint(x)=0", {""}, 0.1, 0}, // flat at once, but the residual is 0
+        // terms of 1e17 carry rounding far beyond 1e-8 in the residual
+        {"e=m*c^2", {"8.9875517873681764e16", "", "299792458"}, 0.1, 1},
+        {"e=m*c^2", {"8.9875517873681764e16", "1", ""}, 1e8, 299792458},
+        {"a*x-b", {"1e20", "", "3e20"}, 0.1, 3}, // no "=": solved for zero
+    };
+    for (const auto& c : cases) {
+        Solve s(c.equation, c.values, c.start);
+        EXPECT_TRUE(s.run.ok) << c.equation;
+        // double roots converge slowly and end a digit or so off
+        EXPECT_NEAR(s.run.result, c.root, 1e-6 * std::max(1.0, std::fabs(c.root))) << c.equation;
+        EXPECT_TRUE(s.messages.texts.empty()) << c.equation << ": " << s.messages.texts.front();
+    }
 }
 
 TEST(NewtonSolver, FaultsEndInTheirMessageAndNoResult) {
@@ -134,6 +183,15 @@ TEST(ModuleGlobalSolver, PreparesSolvesAndReportsSuccess) {
     EXPECT_FALSE(solver.SolveFormula());
     EXPECT_DOUBLE_EQ(solver.SolverResult, 0.3170580);
     EXPECT_EQ(rec.texts, std::vector<std::string>{"Input fault"});
+
+    // So does a run that ends where the equation does not hold.
+    solver.SolverFormula = "y=exp(x)";
+    ASSERT_TRUE(solver.PrepareFormula());
+    solver.SolverValues[0] = "-1";
+    EXPECT_FALSE(solver.SolveFormula());
+    EXPECT_DOUBLE_EQ(solver.SolverResult, 0.3170580);
+    EXPECT_EQ(rec.texts.back(), "No solution found");
+    rec.texts.clear();
 
     // Preparing again starts from scratch: no name or value of the last formula survives.
     solver.SolverFormula = "x^2=2";

@@ -256,11 +256,18 @@ TEST_F(EquationSolver, FaultsShowTheirMessageAndNoResult) {
     EXPECT_EQ(w->valueField(7)->text(), "");
     EXPECT_EQ(w->stepList()->count(), 10000);
 
-    prepare(QStringLiteral("x-x=1"));
+    // Where the iteration ends on something that is no root, there is no result either.
+    for (const char* equation : {"x-x=1", "x^1000=2", "exp(x)=-1", "1/x=0"}) {
+        prepare(QString::fromLatin1(equation));
+        calculate();
+        expectOneMessage(QStringLiteral("No solution found"), QStringLiteral("Error"));
+        EXPECT_EQ(w->valueField(7)->text(), "") << equation;
+        EXPECT_EQ(w->stepsLabel()->text(), "") << equation;
+        EXPECT_GE(w->stepList()->count(), 1) << equation;
+    }
+    setLanguage(QStringLiteral("Deu"));
     calculate();
-    EXPECT_EQ(w->valueField(7)->text(), "-1");
-    EXPECT_EQ(w->stepsLabel()->text(), "Iter. Steps = 1");
-    EXPECT_TRUE(messages.empty());
+    expectOneMessage(QStringLiteral("Keine Lösung gefunden"), QStringLiteral("Error"));
 }
 
 TEST_F(EquationSolver, EngineKeepsVariablesWhileTheWindowLives) {
@@ -785,6 +792,14 @@ TEST_F(SolverWindows, SharedSolverShowsItsMessagesInBoxes) {
     solver.SolverValues[1].clear();
     ASSERT_TRUE(solver.SolveFormula());
     EXPECT_EQ(solver.SolverResult, 0);
+
+    solver.SolverFormula = "x-x=1";
+    ASSERT_TRUE(solver.PrepareFormula());
+    EXPECT_FALSE(solver.SolveFormula());
+    expectOneMessage(QStringLiteral("No solution found"), QStringLiteral("Error"));
+    setLanguage(QStringLiteral("Deu"));
+    EXPECT_FALSE(solver.SolveFormula());
+    expectOneMessage(QStringLiteral("Keine Lösung gefunden"), QStringLiteral("Error"));
 }
 
 } // namespace
