@@ -1,4 +1,5 @@
 #include "options/FormAbout.h"
+#include "options/FormOptionen.h"
 #include "ui/WindowShape.h"
 
 #include "skin/Button.h"
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QScreen>
 #include <QUrl>
+
+#include <algorithm>
 
 #ifndef VUVOVO_HOME_PAGE
 #define VUVOVO_HOME_PAGE "https://vuvovo.org"
@@ -166,10 +169,21 @@ FormAbout* FormAbout::showAbout(QWidget* owner) {
     w->show();
     if (load) {
         // Centred on its owner (on the screen without one) when it loads; later showings keep
-        // the place.
+        // the place. The options window docks beside the calculator only when it shows, so one
+        // that has not been shown yet is docked first: the about window then opens beside the
+        // calculator, not at the corner of the screen.
+        if (auto* options = qobject_cast<FormOptionen*>(owner); options && !options->isVisible())
+            options->placeBesideCalculator();
         QRect frame = w->frameGeometry();
         frame.moveCenter(owner ? owner->frameGeometry().center()
                                : w->screen()->availableGeometry().center());
+        // Without a title bar it could not be dragged back: keep it on the screen.
+        const QScreen* at = QGuiApplication::screenAt(frame.center());
+        const QRect screen = (at ? at : (owner ? owner : w)->screen())->availableGeometry();
+        frame.moveLeft(
+            std::max(screen.left(), std::min(frame.left(), screen.right() - frame.width() + 1)));
+        frame.moveTop(
+            std::max(screen.top(), std::min(frame.top(), screen.bottom() - frame.height() + 1)));
         w->move(frame.topLeft());
     }
     w->raise();

@@ -1,6 +1,9 @@
+#include "app/AppContext.h"
 #include "app/Language.h"
 #include "app/Settings.h"
+#include "calc/FormRechner.h"
 #include "options/FormAbout.h"
+#include "options/FormOptionen.h"
 #include "options/FormTipps.h"
 #include "skin/Button.h"
 #include "ui/Twips.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <set>
@@ -390,6 +394,43 @@ TEST_F(AboutTest, CentredOnItsOwner) {
     owner.show();
     FormAbout* w = FormAbout::showAbout(&owner);
     EXPECT_LE((w->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 1);
+}
+
+TEST_F(AboutTest, OpensBesideTheCalculatorWhenTheOptionsWindowWasNeverShown) {
+    // As after start-up: the calculator shows, its options window is loaded but hidden.
+    FormRechner calc;
+    AppContext::instance().setCalculator(&calc);
+    struct Unset {
+        ~Unset() { AppContext::instance().setCalculator(nullptr); }
+    } unset;
+    FormOptionen options;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+
+    // Where the options window docks: at the calculator's left edge, overlapping it a little.
+    auto docked = [&] {
+        return QRect(calc.x() - options.width() + px(30), calc.y() - px(20), options.width(),
+                     options.height());
+    };
+
+    calc.move(screen.left() + 500, screen.top() + 40);
+    calc.show();
+    FormAbout* w = FormAbout::showAbout(&options);
+    EXPECT_FALSE(options.isVisible());
+    // Centred on its docked owner: left of the calculator and clear of it.
+    EXPECT_LE((w->frameGeometry().center() - docked().center()).manhattanLength(), 1)
+        << w->x() << "," << w->y();
+    EXPECT_LT(w->frameGeometry().right(), calc.x());
+    EXPECT_TRUE(screen.contains(w->frameGeometry()));
+
+    // With the calculator at the screen's left edge the docked place is partly off the screen;
+    // the about window, which has no title bar to drag it back, stays on it.
+    FormAbout::unloadAbout();
+    calc.move(screen.left(), screen.top() + 40);
+    w = FormAbout::showAbout(&options);
+    EXPECT_EQ(w->frameGeometry().left(), screen.left());
+    EXPECT_LE(std::abs(w->frameGeometry().center().y() - docked().center().y()), 1);
+    EXPECT_TRUE(screen.contains(w->frameGeometry()));
+    FormAbout::unloadAbout();
 }
 
 TEST_F(AboutTest, NameLineFollowsTheLanguage) {
