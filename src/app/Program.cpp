@@ -98,6 +98,7 @@ void Program::start()
     ctx.showPopupMenu = [options](const QPoint& p) { options->showPopupMenu(p); };
     ctx.showOptions = [options] { options->showOptions(); };
     ctx.dockWindows = [options] { options->placeBesideCalculator(); };
+    connect(form, &FormRechner::baseRestoreRequested, options, &FormOptionen::restoreBase);
     ctx.exitProgram = [form] { form->close(); };
     ctx.showHelp = [form] { HelpWindow::showHelp(form); };
     ctx.showFormulaCollection = [] { showFormulaCollection(); };

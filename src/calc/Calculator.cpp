@@ -115,6 +115,14 @@ void Calculator::ShowErrorLabel(int number)
     errorCaption_ = " Error" + numberText(number);
 }
 
+void Calculator::fail(int number)
+{
+    // The operation may have completed the entry or moved levels before it failed: the
+    // display shows the stack as it now is, under the error label.
+    RefreshDisplay();
+    ShowErrorLabel(number);
+}
+
 void Calculator::PushText(const std::string& text)
 {
     if (anyCursorMode()) LeaveCursorModes();
@@ -179,6 +187,9 @@ void Calculator::typeChar(const std::string& caption)
 {
     if (selectMode_) LeaveCursorModes();
     std::string& text = stack_[1].text;
+    // A character that would not fit the entry's 22 places is refused, never cut later.
+    const bool open = editMode_ || stack_.entryOpen();
+    if ((open ? u8len(text) : 0) + u8len(caption) > kEntryWidth) return;
     if (editMode_) {
         const size_t at = u8offset(text, static_cast<size_t>(std::max(editIndex_, 0)));
         text.insert(at, caption);
@@ -236,7 +247,7 @@ void Calculator::enter()
         editMode_ = false;
         RefreshDisplay();
     } catch (const CalcError& e) {
-        ShowErrorLabel(e.number());
+        fail(e.number());
     }
 }
 
@@ -254,6 +265,9 @@ void Calculator::recomputeEditIndex()
 void Calculator::left()
 {
     if (selectMode_ && !editMode_) LeaveCursorModes();
+    // A 2D or 3D level shows a rendering of its components, not a number text that could
+    // be read back: it is not re-edited.
+    if (!stack_.entryOpen() && (stack_[1].tag == " Imag" || stack_[1].tag == " Vec")) return;
     if (!stack_.entryOpen()) {
         // Re-edit: the levels above are numbered from 1 again, as during an entry.
         for (int n = kLevels; n >= 1; --n) stack_[n].label = stack_[n - 1].label;
@@ -387,7 +401,7 @@ void Calculator::binary(Binary op)
         }
         RefreshDisplay();
     } catch (const CalcError& e) {
-        ShowErrorLabel(e.number());
+        fail(e.number());
     }
 }
 
@@ -465,7 +479,7 @@ void Calculator::unary(Unary op)
         if (wasOpen) finishEntryInPlace();
         RefreshDisplay();
     } catch (const CalcError& e) {
-        ShowErrorLabel(e.number());
+        fail(e.number());
     }
 }
 
@@ -632,8 +646,10 @@ bool Calculator::unary2D(Unary op)
     switch (op) {
     case Unary::Square: setComplex(1, x * x - y * y, y * x + x * y); return true;
     case Unary::Sqrt: {
-        const double a = x == 0 ? kHalfPi : std::atan(y / x);
-        setComplex(1, std::sqrt(s) * std::cos(a / 2), std::sqrt(s) * std::sin(a / 2));
+        // The principal root, half the quadrant-correct angle, without a detour through
+        // sine and cosine (which leaves 1E-17 where the part is zero).
+        const double re = std::sqrt(std::max(s + x, 0.0) / 2), im = std::sqrt(std::max(s - x, 0.0) / 2);
+        setComplex(1, re, y < 0 ? -im : im);
         return true;
     }
     case Unary::Inverse: {
@@ -642,7 +658,7 @@ bool Calculator::unary2D(Unary op)
         return true;
     }
     case Unary::Negate: setComplex(1, -x, -y); return true;
-    case Unary::Ln: setComplex(1, checkedLog(s), std::atan(checkedDiv(y, x))); return true;
+    case Unary::Ln: setComplex(1, checkedLog(s), std::atan2(y, x)); return true;
     default: return false;
     }
 }
@@ -657,7 +673,7 @@ void Calculator::xyWinkel()
             if (stack_[n].tag == " Imag" || stack_[n].tag == " Vec") rerender(n);
         RefreshDisplay();
     } catch (const CalcError& e) {
-        ShowErrorLabel(e.number());
+        fail(e.number());
     }
 }
 
@@ -705,7 +721,7 @@ void Calculator::imaginaer()
         }
         RefreshDisplay();
     } catch (const CalcError& e) {
-        ShowErrorLabel(e.number());
+        fail(e.number());
     }
 }
 
@@ -760,7 +776,7 @@ void Calculator::vektor()
         }
         RefreshDisplay();
     } catch (const CalcError& e) {
-        ShowErrorLabel(e.number());
+        fail(e.number());
     }
 }
 
@@ -954,7 +970,7 @@ void Calculator::bitLogic(BitOp op)
         }
         RefreshDisplay();
     } catch (const CalcError& e) {
-        ShowErrorLabel(e.number());
+        fail(e.number());
     }
 }
 
@@ -1007,7 +1023,7 @@ void Calculator::convertLevelToBase(int n, const std::string& base)
         try {
             digits = valueToBaseText(readNumber(r.text), base);
         } catch (const CalcError& e) {
-            ShowErrorLabel(e.number());
+            fail(e.number());
         }
     }
     r.text = alignRight(digits);

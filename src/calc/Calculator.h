@@ -147,6 +147,8 @@ public:
     // Values and labels that operations share.
     static constexpr double kPi = 3.14159265358979;
     static constexpr double kE = 2.71828182846;
+    // The most characters an entry holds: what levels 1 and 2 of the display show.
+    static constexpr size_t kEntryWidth = 22;
 
 private:
     double value(int level) const;
@@ -161,6 +163,8 @@ private:
     bool belongs(int level) const;
     void convertLevelToBase(int level, const std::string& base);
     void setResult(int level, double v);
+    // Shows the error label over a display that agrees with the stack.
+    void fail(int number);
     void finishEntryInPlace();
     void startEditAtEnd();
     void recomputeEditIndex();

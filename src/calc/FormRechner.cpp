@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -178,11 +179,15 @@ FormRechner::FormRechner(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     buildImages();
     buildKeys();
 
+    // The throttle lets a held key act at most five times a second. It runs only while a key
+    // is held, so an idle calculator does not wake up.
     timerKeyBord_ = new QTimer(this);
     timerKeyBord_->setObjectName(QStringLiteral("TimerKeyBord"));
     timerKeyBord_->setInterval(200);
-    connect(timerKeyBord_, &QTimer::timeout, this, [this] { throttled_ = false; });
-    timerKeyBord_->start();
+    connect(timerKeyBord_, &QTimer::timeout, this, [this] {
+        throttled_ = false;
+        if (!heldCode_) timerKeyBord_->stop();
+    });
 
     // Key preview: the window sees every key before the control that has the focus.
     installEventFilter(this);
@@ -194,7 +199,15 @@ FormRechner::FormRechner(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     calc_.onMessage = [this](const std::string& text, const std::string& title) {
         showMessage(this, QString::fromStdString(text), QString::fromStdString(title), MessageIcon::Information);
     };
-    calc_.onBaseRestore = [this](const std::string& base) { selectBase(QString::fromStdString(base)); };
+    // Last brings back the base it saved through the options window's own handler, so its
+    // buttons, the layout lock and the stored setting follow; alone, the window converts.
+    calc_.onBaseRestore = [this](const std::string& base) {
+        const QString b = QString::fromStdString(base);
+        if (isSignalConnected(QMetaMethod::fromSignal(&FormRechner::baseRestoreRequested)))
+            emit baseRestoreRequested(b);
+        else
+            selectBase(b);
+    };
     ApplyBaseLayout();
 
     calc_.setEnterFocus(true);
@@ -248,6 +261,7 @@ void FormRechner::ApplyBaseLayout()
         b->setVisible(place.visible);
         b->setEnabled(place.enabled);
     }
+    syncHover();
 }
 
 void FormRechner::OptionRPN()
@@ -356,6 +370,13 @@ void FormRechner::changeEvent(QEvent* event)
 void FormRechner::showPopupMenu(const QPoint& globalPos)
 {
     if (AppContext::instance().showPopupMenu) AppContext::instance().showPopupMenu(globalPos);
+    // The menu took the pointer away from the key it was opened on without a leave event.
+    syncHover();
+}
+
+void FormRechner::syncHover()
+{
+    for (Button* b : std::as_const(keys_)) b->syncHoverWithCursor();
 }
 
 void FormRechner::runKey(const QString& name)
@@ -444,22 +465,37 @@ int FormRechner::classicKeyCode(const QKeyEvent* e)
     case Qt::Key_Up: return vk::Up;
     case Qt::Key_Right: return vk::Right;
     case Qt::Key_Down: return vk::Down;
-    case Qt::Key_Asterisk: return keypad ? vk::Multiply : 0;
-    case Qt::Key_Plus: return keypad ? vk::Add : 0;
-    case Qt::Key_Minus: return keypad ? vk::Subtract : 0;
-    case Qt::Key_Slash: return keypad ? vk::Divide : 0;
+    // The main keyboard's operator keys act as the keypad's: a user types 3+4.
+    case Qt::Key_Asterisk: return vk::Multiply;
+    case Qt::Key_Plus: return vk::Add;
+    case Qt::Key_Minus: return vk::Subtract;
+    case Qt::Key_Slash: return vk::Divide;
+    case Qt::Key_Equal: return vk::Equal;
+    case Qt::Key_F1: return vk::F1;
     case Qt::Key_Period: return keypad ? vk::Decimal : vk::Period;
     case Qt::Key_Comma: return keypad ? vk::Decimal : vk::Comma;
     default: return 0;
     }
 }
 
+std::optional<KeyAction> FormRechner::keyAction(int code, bool shift, bool otherModifiers) const
+{
+    // Operator symbols need Shift on many layouts; the symbol is what counts.
+    const bool symbol = code == vk::Multiply || code == vk::Add || code == vk::Subtract ||
+                        code == vk::Divide || code == vk::Equal;
+    return keyboardAction(code, shift && !symbol, otherModifiers, calc_.zBasis(), calc_.hypLayout(),
+                          calc_.kalkMode() == "ALG");
+}
+
 void FormRechner::GetKeyPress(int code, bool shift, bool otherModifiers)
 {
-    if (throttled_) return;
-    const auto action = keyboardAction(code, shift, otherModifiers, calc_.zBasis(), calc_.hypLayout());
+    // Only the key that is still held is throttled: keys typed one after another all act.
+    if (throttled_ && code == heldCode_) return;
+    const auto action = keyAction(code, shift, otherModifiers);
     if (!action) return;
+    heldCode_ = code;
     throttled_ = true;
+    timerKeyBord_->start();
     const QString name = QString::fromStdString(action->control);
     if (Button* b = keys_.value(name)) b->setKeyDownFlag(true);
     if (!action->onRelease) runKey(name);
@@ -467,7 +503,12 @@ void FormRechner::GetKeyPress(int code, bool shift, bool otherModifiers)
 
 void FormRechner::GetKeyRelease(int code, bool shift, bool otherModifiers)
 {
-    const auto action = keyboardAction(code, shift, otherModifiers, calc_.zBasis(), calc_.hypLayout());
+    if (code == heldCode_) {
+        heldCode_ = 0;
+        throttled_ = false;
+        timerKeyBord_->stop();
+    }
+    const auto action = keyAction(code, shift, otherModifiers);
     if (!action) return;
     const QString name = QString::fromStdString(action->control);
     if (Button* b = keys_.value(name)) b->setKeyDownFlag(false);
@@ -482,7 +523,7 @@ bool FormRechner::eventFilter(QObject* watched, QEvent* event)
         const Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
         const bool shift = mods == Qt::ShiftModifier;
         const bool other = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (!code || !keyboardAction(code, shift, other, calc_.zBasis(), calc_.hypLayout())) return false;
+        if (!code || !keyAction(code, shift, other)) return false;
         if (event->type() == QEvent::KeyPress) {
             GetKeyPress(code, shift, other);
         } else if (!ke->isAutoRepeat()) {
@@ -521,22 +562,36 @@ void FormRechner::mousePressEvent(QMouseEvent* event)
         return;
     }
     if (event->button() != Qt::LeftButton) return;
-    // The window manager moves the borderless window; where it cannot, we move it ourselves.
-    if (windowHandle() && windowHandle()->startSystemMove()) return;
-    dragging_ = true;
-    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    // The drag starts only once the pointer moves: a window manager asked to move the window
+    // on a click that is already over keeps it on the pointer until the next click.
+    pressPos_ = event->globalPosition().toPoint();
+    dragOffset_ = pressPos_ - frameGeometry().topLeft();
+    pressed_ = true;
 }
 
 void FormRechner::mouseMoveEvent(QMouseEvent* event)
 {
-    if (dragging_ && (event->buttons() & Qt::LeftButton)) {
-        move(event->globalPosition().toPoint() - dragOffset_);
+    if (pressed_ && (event->buttons() & Qt::LeftButton)) {
+        const QPoint global = event->globalPosition().toPoint();
+        if (!dragging_ && (global - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
+            // The window manager moves the borderless window; where it cannot, we move it.
+            if (windowHandle() && windowHandle()->startSystemMove()) {
+                pressed_ = false;
+                return;
+            }
+            dragging_ = true;
+        }
+        if (dragging_) move(global - dragOffset_);
         return;
     }
     resetImages();
 }
 
-void FormRechner::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+void FormRechner::mouseReleaseEvent(QMouseEvent*)
+{
+    pressed_ = false;
+    dragging_ = false;
+}
 
 void FormRechner::resizeEvent(QResizeEvent*) { applyRoundedShape(); }
 
@@ -545,6 +600,7 @@ void FormRechner::applyRoundedShape() { vuvovo::applyRoundedShape(this); }
 void FormRechner::setSkinPicture(const QPixmap& picture)
 {
     skin_ = picture;
+    syncHover();
     update();
 }
 

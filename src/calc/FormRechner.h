@@ -2,6 +2,7 @@
 // The calculator window: a borderless pocket-calculator face. It maps clicks and keys to
 // the Calculator model and shows the display text, selection and caret the model computes.
 #include "calc/Calculator.h"
+#include "calc/KeyboardMap.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -29,8 +30,10 @@ public:
     // Key-down and key-up of a classic key code, as the keyboard delivers them.
     void GetKeyPress(int code, bool shift = false, bool otherModifiers = false);
     void GetKeyRelease(int code, bool shift = false, bool otherModifiers = false);
-    // True while the keyboard throttle refuses key-downs (until the next timer tick).
+    // True while the key held down may not repeat yet (until the next timer tick).
     bool keyThrottled() const { return throttled_; }
+    // Drops the hover look of keys the pointer is no longer over.
+    void syncHover();
 
     // Mode handlers; the options window's controls run the very same code.
     void OptionRPN();
@@ -78,6 +81,8 @@ signals:
     void stateChanged();
     // The window is being closed by the user (close image or Exit).
     void closing();
+    // Last wants the stack back in this base (DEC, HEX, OCT or BIN).
+    void baseRestoreRequested(const QString& base);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,6 +100,7 @@ private:
     void applyRoundedShape();
     void resetImages();
     static int classicKeyCode(const QKeyEvent* event);
+    std::optional<KeyAction> keyAction(int code, bool shift, bool otherModifiers) const;
     // Leaves the selection and edit modes as every window key does; true when it did.
     bool anyCursorModeToLeave();
 
@@ -107,9 +113,12 @@ private:
     QTimer* timerKeyBord_ = nullptr;
     QHash<QString, Button*> keys_;
     bool throttled_ = false;
+    int heldCode_ = 0; // the key held down, 0 when none
     int calcTransp_ = 255;
     QPixmap skin_;
-    bool dragging_ = false;
+    bool pressed_ = false;  // left button down on the free surface
+    bool dragging_ = false; // moving the window ourselves
+    QPoint pressPos_;
     QPoint dragOffset_;
 };
 

@@ -9,7 +9,7 @@ static std::string digitKey(int digit)
 }
 
 std::optional<KeyAction> keyboardAction(int code, bool shift, bool otherModifiers,
-                                        const std::string& base, bool hyp)
+                                        const std::string& base, bool hyp, bool algebraic)
 {
     if (otherModifiers) return std::nullopt;
     const bool dec = base == "DEC";
@@ -27,6 +27,8 @@ std::optional<KeyAction> keyboardAction(int code, bool shift, bool otherModifier
     switch (code) {
     case vk::Back: return KeyAction{"DEL"};
     case vk::Return: return KeyAction{"CommandEnter"};
+    case vk::Equal: return algebraic ? std::optional(KeyAction{"CommandEnter"}) : std::nullopt;
+    case vk::F1: return KeyAction{"CommandFormula"};
     case vk::Left: return KeyAction{"CommandLeft", true};
     case vk::Up: return KeyAction{"Up", true};
     case vk::Right: return KeyAction{"CommandRight", true};

@@ -10,7 +10,7 @@ namespace vuvovo {
 namespace vk {
 constexpr int Back = 8, Return = 13, Left = 37, Up = 38, Right = 39, Down = 40;
 constexpr int Numpad0 = 96, Multiply = 106, Add = 107, Subtract = 109, Decimal = 110, Divide = 111;
-constexpr int Comma = 188, Period = 190;
+constexpr int F1 = 112, Equal = 187, Comma = 188, Period = 190;
 } // namespace vk
 
 struct KeyAction {
@@ -23,8 +23,9 @@ inline const std::string kPopupMenuTarget = "mnuPopUp1";
 inline const std::string kOptionsTarget = "FormOptionen";
 
 // `shift` is true when Shift is the only modifier; `otherModifiers` when Ctrl, Alt or Meta
-// is held (then nothing acts).
+// is held (then nothing acts). `=` acts as Enter only in algebraic mode.
 std::optional<KeyAction> keyboardAction(int code, bool shift, bool otherModifiers,
-                                        const std::string& base, bool hypLayout);
+                                        const std::string& base, bool hypLayout,
+                                        bool algebraic = false);
 
 } // namespace vuvovo

@@ -7,6 +7,9 @@ namespace vuvovo {
 
 StateImage::StateImage(QWidget* window, const QPixmap& strip) : QLabel(window)
 {
+    // Moves over the picture are its own: the face's move handler would reset its look.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoMousePropagation);
     setPixmap(strip);
     setGeometry(0, 0, strip.width(), strip.height());
     showState(Normal);
@@ -30,12 +33,22 @@ void StateImage::mousePressEvent(QMouseEvent* event)
     emit pressed(event->button());
 }
 
+void StateImage::leaveEvent(QEvent*)
+{
+    if (state_ == Hover) showState(Normal);
+}
+
+void StateImage::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
 void StateImage::mouseReleaseEvent(QMouseEvent* event)
 {
-    showState(Normal);
-    // Only a release over the picture's window counts as a click.
+    // Only a release over the picture's window counts as a click. The position is measured
+    // where the picture stands now, so the test comes before the picture moves back.
     const QRect window(mapFromParent(QPoint(0, 0)), parentWidget()->size());
-    if (event->button() == Qt::LeftButton && window.contains(event->position().toPoint())) emit clicked();
+    const bool inside = window.contains(event->position().toPoint());
+    const bool over = rect().contains(event->position().toPoint()) && inside;
+    showState(over ? Hover : Normal);
+    if (event->button() == Qt::LeftButton && inside) emit clicked();
 }
 
 QPixmap makeWindowButtonStrip(WindowGlyph glyph, int size)

@@ -428,6 +428,11 @@ void FormOptionen::onBase(const QString& base) {
     AppSettings::setValue(QStringLiteral("ZBasis"), base);
 }
 
+void FormOptionen::restoreBase(const QString& base) {
+    onBase(base);
+    syncFromCalculator();
+}
+
 void FormOptionen::onHypClicked(bool checked) {
     if (checked) {
         hyperbolicLayout();
@@ -525,7 +530,8 @@ void FormOptionen::loadConstants() {
     QStringList problems;
     if (read.missing) {
         problems
-            << tr("The constants file %1 could not be read. The constants are empty.").arg(path);
+            << tr("The constants file %1 could not be read. The constants are empty.").arg(path) +
+                   QLatin1Char('\n') + QString::fromLocal8Bit(read.error.c_str());
     } else {
         if (read.fields < ConstantsRead::kFields)
             problems << tr("The constants file %1 ends after %2 of its 80 lines. The remaining "

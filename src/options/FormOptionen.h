@@ -46,6 +46,8 @@ public:
     // The option buttons, the check box, the colour samples and the slider show the
     // calculator's current modes and look.
     void syncFromCalculator();
+    // Changes the base as a click on its button does (stack, button, layout lock, setting).
+    void restoreBase(const QString& base);
 
     // The two key layouts; start-up applies the stored "TriMode" through them.
     void normalLayout();

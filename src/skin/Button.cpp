@@ -428,10 +428,23 @@ void Button::enterEvent(QEnterEvent* event) {
 
 void Button::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
+    leaveHover();
+}
+
+void Button::leaveHover() {
     if (!hover_) return;
     hover_ = false;
     setLook(Normal);
     emit mouseOut();
+}
+
+void Button::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    leaveHover();
+}
+
+void Button::syncHoverWithCursor() {
+    if (hover_ && (!isVisible() || !isEnabled() || !cursorOver(this))) leaveHover();
 }
 
 void Button::focusInEvent(QFocusEvent* event) {

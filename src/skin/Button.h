@@ -51,6 +51,10 @@ public:
     // Redraws in the normal look (the name is the control's historic one).
     void Refesh();
 
+    // Drops the hover look when the pointer is no longer over the key (a popup menu or a
+    // layout change can take the pointer away without a leave event).
+    void syncHoverWithCursor();
+
     // The region covered by the normal look: the whole key less its cut corners. It is the
     // key's mask while BtnRun is on, so the skin behind shows through the corners.
     QRegion fRegionFromBitmap() const;
@@ -71,6 +75,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -89,6 +94,7 @@ private:
     void paintLook(QPainter& painter, Look look, bool enabled) const;
     void press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void enterHover();
+    void leaveHover();
     void reshape();
     void accessKey();
 

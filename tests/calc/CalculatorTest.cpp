@@ -26,12 +26,28 @@ TEST_F(CalcTest, EntryLineHasNoLabelAndLevelsAboveCountFromOne)
     EXPECT_EQ(line(8).substr(0, 5), "  2: ");
 }
 
-TEST_F(CalcTest, LongEntryKeepsItsLast22Characters)
+TEST_F(CalcTest, EntryRefusesCharactersBeyondItsWidth)
 {
+    // Nothing is cut silently: the 23rd character and all after it are refused.
     keys("1234567890123456789012345");
-    EXPECT_EQ(c.stack()[1].text, "4567890123456789012345");
+    EXPECT_EQ(c.stack()[1].text, "1234567890123456789012");
     keys("Enter");
-    EXPECT_DOUBLE_EQ(readNumber(text(1)), 4567890123456789012345.0);
+    EXPECT_DOUBLE_EQ(readNumber(text(1)), 1234567890123456789012.0);
+    // The same in a re-edit: the level is full, an inserted digit does not fit.
+    keys("Left 7");
+    EXPECT_EQ(c.stack()[1].text, "1234567890123456789012");
+}
+
+TEST_F(CalcTest, DisplayAgreesWithTheStackAfterAnError)
+{
+    // 308 10^x then 1 0 x: the open entry 10 is completed before the product overflows.
+    keys("308 zehnHochx 10 *");
+    EXPECT_EQ(error(), " Error 6");
+    EXPECT_FALSE(c.stack().entryOpen());
+    EXPECT_EQ(line(9), "  1:  " + std::string(20, ' ') + "10");
+    keys("Enter"); // duplicates, as the display now says
+    EXPECT_EQ(text(1), "10");
+    EXPECT_EQ(text(2), "10");
 }
 
 TEST_F(CalcTest, RealArithmetic)

@@ -1,4 +1,7 @@
+#include "app/AppContext.h"
 #include "app/Language.h"
+#include "calc/NumberText.h"
+#include "calc/StateImage.h"
 #include "calc/FormRechner.h"
 #include "calc/KeyboardMap.h"
 #include "skin/Button.h"
@@ -7,6 +10,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace vuvovo;
@@ -109,18 +114,63 @@ TEST_F(FormTest, ClicksReachTheModelAndTheDisplayShowsIt)
     EXPECT_FALSE(label->isVisible());
 }
 
-TEST_F(FormTest, KeyboardThrottleLetsOneKeyDownThroughPerTick)
+TEST_F(FormTest, FastTypingKeepsEveryKeyAndAHeldKeyRepeatsOncePerTick)
 {
+    // Real key events through the window, 50 ms apart: faster than the throttle's tick.
+    QWindow* window = form.windowHandle();
+    for (const char ch : std::string("123456789")) {
+        QTest::keyClick(window, Qt::Key(Qt::Key_0 + (ch - '0')), Qt::NoModifier, 50);
+    }
+    EXPECT_EQ(form.model().stack()[1].text, "123456789");
+    // The same key again after its release is a new key-down too.
+    QTest::keyClick(window, Qt::Key_9, Qt::NoModifier, 20);
+    EXPECT_EQ(form.model().stack()[1].text, "1234567899");
+    // Held: the platform repeats key-downs; one gets through per tick.
     QWidget* target = form.key("CommandEnter");
-    QTest::keyClick(target, Qt::Key_7);
-    QTest::keyClick(target, Qt::Key_8); // within the same tick: ignored
-    EXPECT_EQ(form.model().stack()[1].text, "7");
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(target, &first);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5", true);
+        QApplication::sendEvent(target, &repeat);
+    }
+    EXPECT_EQ(form.model().stack()[1].text, "12345678995");
+    EXPECT_TRUE(form.findChild<QTimer*>("TimerKeyBord")->isActive());
     QTest::qWait(260);
-    QTest::keyClick(target, Qt::Key_8, Qt::KeypadModifier);
-    EXPECT_EQ(form.model().stack()[1].text, "78");
-    QTest::qWait(260);
-    QTest::keyClick(target, Qt::Key_Return);
-    EXPECT_FALSE(form.model().stack().entryOpen());
+    QKeyEvent later(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5", true);
+    QApplication::sendEvent(target, &later);
+    EXPECT_EQ(form.model().stack()[1].text, "123456789955");
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, "5");
+    QApplication::sendEvent(target, &up);
+    // Idle: the throttle's timer sleeps.
+    EXPECT_FALSE(form.findChild<QTimer*>("TimerKeyBord")->isActive());
+}
+
+TEST_F(FormTest, MainKeyboardOperatorsF1AndEquals)
+{
+    QWindow* window = form.windowHandle();
+    auto type = [&](Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(window, key, mods); };
+    form.OptionRPN();
+    type(Qt::Key_3);
+    type(Qt::Key_Return);
+    type(Qt::Key_4);
+    type(Qt::Key_Plus, Qt::ShiftModifier); // Shift+= on a US layout
+    EXPECT_DOUBLE_EQ(readNumber(form.model().stack()[1].text), 7.0);
+    type(Qt::Key_2);
+    type(Qt::Key_Asterisk, Qt::ShiftModifier);
+    EXPECT_DOUBLE_EQ(readNumber(form.model().stack()[1].text), 14.0);
+    type(Qt::Key_Equal); // not Enter in RPN: nothing is duplicated
+    EXPECT_NE(readNumber(form.model().stack()[2].text), 14.0);
+    form.OptionALG();
+    type(Qt::Key_2);
+    type(Qt::Key_Minus);
+    type(Qt::Key_5);
+    type(Qt::Key_Equal);
+    EXPECT_DOUBLE_EQ(readNumber(form.model().stack()[1].text), -3.0);
+    bool helpOpened = false;
+    AppContext::instance().showHelp = [&] { helpOpened = true; };
+    type(Qt::Key_F1);
+    AppContext::instance().showHelp = nullptr;
+    EXPECT_TRUE(helpOpened);
 }
 
 TEST_F(FormTest, ArrowKeysActOnReleaseAndShowThePressedLook)
@@ -142,12 +192,77 @@ TEST_F(FormTest, SelectionIsShownAsSelectedText)
     EXPECT_EQ(display->textCursor().selectedText(), QString("  1:  ") + QString(21, ' ') + "1");
 }
 
-TEST_F(FormTest, CloseImageClosesTheWindow)
+TEST_F(FormTest, CloseAndMinimiseImagesWorkWithARealPointer)
 {
-    QWidget* close = form.findChild<QWidget*>("Image5");
-    ASSERT_TRUE(close);
-    QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(3, 3));
+    // Press and release through the window at the picture's centre, as a pointer does: the
+    // picture moves to its pressed state between the two.
+    QWindow* window = form.windowHandle();
+    auto centre = [&](const char* frame) {
+        QWidget* w = form.findChild<QWidget*>(frame);
+        return w->mapTo(&form, w->rect().center());
+    };
+    auto* image = form.findChild<StateImage*>("Image5");
+    QTest::mouseMove(window, QPoint(form.width() / 2, 8)); // into the window first
+    QTest::mouseMove(window, centre("Picture5"));
+    QTest::mouseMove(window, centre("Picture5") + QPoint(1, 0));
+    EXPECT_EQ(image->state(), StateImage::Hover); // moving over it keeps the hover look
+    QTest::mousePress(window, Qt::LeftButton, {}, centre("Picture5"));
+    EXPECT_EQ(image->state(), StateImage::Pressed);
+    QTest::qWait(300); // a slow press
+    QTest::mouseRelease(window, Qt::LeftButton, {}, centre("Picture5"));
     EXPECT_FALSE(form.isVisible());
+
+    form.show();
+    QApplication::processEvents();
+    bool minimised = false;
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centre("Picture4"));
+    minimised = form.windowState() & Qt::WindowMinimized;
+    EXPECT_TRUE(minimised);
+}
+
+TEST_F(FormTest, TheSurfaceDragsOnlyWhenThePointerMoves)
+{
+    QWindow* window = form.windowHandle();
+    const QPoint free(form.width() / 2, 8); // above the display, no key there
+    ASSERT_EQ(form.childAt(free), nullptr);
+    const QPoint before = form.pos();
+    QTest::mouseClick(window, Qt::LeftButton, {}, free);
+    QTest::mouseMove(window, free + QPoint(40, 40));
+    EXPECT_EQ(form.pos(), before); // a click is no drag, and nothing follows the pointer after it
+    QTest::mousePress(window, Qt::LeftButton, {}, free);
+    QTest::mouseMove(window, free + QPoint(1, 1)); // within the drag distance
+    EXPECT_EQ(form.pos(), before);
+    QTest::mouseMove(window, free + QPoint(30, 20));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, free + QPoint(30, 20));
+    EXPECT_NE(form.pos(), before);
+}
+
+TEST_F(FormTest, HoverLeavesAKeyTheMenuOrALayoutTookThePointerFrom)
+{
+    Button* key = form.key("CommandAnd");
+    form.selectBase("HEX");
+    QApplication::processEvents();
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), key->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(key, &enter);
+    ASSERT_TRUE(key->isHovered());
+    QCursor::setPos(form.mapToGlobal(QPoint(-50, -50)));
+    form.selectBase("DEC"); // the key leaves the face
+    EXPECT_FALSE(key->isHovered());
+    Button* sine = form.key("sinus");
+    QEnterEvent enter2(QPointF(2, 2), QPointF(2, 2), sine->mapToGlobal(QPointF(2, 2)));
+    QApplication::sendEvent(sine, &enter2);
+    ASSERT_TRUE(sine->isHovered());
+    bool shown = false;
+    AppContext::instance().showPopupMenu = [&](const QPoint&) {
+        // The pointer goes to the menu and on; no leave event reaches the key.
+        shown = true;
+        QCursor::setPos(form.mapToGlobal(QPoint(-50, -50)));
+    };
+    QCursor::setPos(sine->mapToGlobal(sine->rect().center()));
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, sine->mapTo(&form, sine->rect().center()));
+    AppContext::instance().showPopupMenu = nullptr;
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(sine->isHovered());
 }
 
 TEST_F(FormTest, ToolTipsFollowTheLanguage)

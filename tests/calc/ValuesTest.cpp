@@ -1,5 +1,9 @@
 // Complex numbers and vectors on the stack.
 #include "CalcFixture.h"
+#include "calc/NumberText.h"
+
+#include <cmath>
+#include <tuple>
 
 using namespace vuvovo;
 
@@ -146,14 +150,29 @@ TEST_F(ValuesTest, UnaryKeysOnComplexValues)
         keys(key);
         EXPECT_EQ(text(1), expected) << key;
     }
-    c.press("CLR");
-    complex("3", "4");
-    keys("wurzel");
-    EXPECT_EQ(text(1), "2,1");
+    // Roots and logarithms take the quadrant-correct angle: each root squares back.
+    const std::tuple<const char*, const char*, const char*> roots[] = {
+        {"3", "4", "2,1"},
+        {"3 PlusMinus", "4", "1,2"},
+        {"3", "4 PlusMinus", "2,-1"},
+        {"3 PlusMinus", "4 PlusMinus", "1,-2"},
+        {"4 PlusMinus", "0", "0,2"}};
+    for (auto [x, y, expected] : roots) {
+        c.press("CLR");
+        complex(x, y);
+        keys("wurzel");
+        EXPECT_EQ(text(1), expected) << x << "," << y;
+    }
     c.press("CLR");
     complex("0", "2");
     keys("logn");
-    EXPECT_EQ(error(), " Error 11");
+    EXPECT_EQ(error(), "");
+    EXPECT_DOUBLE_EQ(readNumber(c.stack()[1].x), std::log(2.0));
+    EXPECT_NEAR(readNumber(c.stack()[1].y), 1.5707963267949, 1e-13);
+    c.press("CLR");
+    complex("1 PlusMinus", "0");
+    keys("logn");
+    EXPECT_NEAR(readNumber(c.stack()[1].y), 3.14159265358979, 1e-13);
     keys("CLR");
     vec("1", "2", "3");
     keys("PlusMinus");
@@ -187,4 +206,21 @@ TEST_F(ValuesTest, ComponentsSurviveLast)
     keys("Last");
     EXPECT_EQ(xy(2).first, "3");
     EXPECT_EQ(text(1), "5");
+}
+
+TEST_F(ValuesTest, ALevelWithComponentsIsNotReEdited)
+{
+    // Its text is a rendering (maybe cut with an ellipsis); reading it back would lose parts.
+    const std::pair<const char*, const char*> levels[] = {{"2D", " Imag"}, {"3D", " Vec"}};
+    for (auto [key, tag] : levels) {
+        c.press("CLR");
+        if (std::string(key) == "2D") complex("1", "2");
+        else vec("1", "2", "3");
+        keys("Left");
+        EXPECT_FALSE(c.editMode()) << key;
+        keys("Enter");
+        EXPECT_EQ(c.stack()[1].tag, tag);
+        EXPECT_EQ(c.stack()[2].tag, tag);
+        EXPECT_EQ(c.stack()[1].x, c.stack()[2].x);
+    }
 }

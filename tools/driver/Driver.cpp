@@ -23,6 +23,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTest>
+#include <QWindow>
 
 #include <istream>
 #include <ostream>
@@ -225,6 +227,9 @@ void Driver::key(const QString& arg)
         {QStringLiteral("Left"), Qt::Key_Left},      {QStringLiteral("Right"), Qt::Key_Right},
         {QStringLiteral("Up"), Qt::Key_Up},          {QStringLiteral("Down"), Qt::Key_Down},
         {QStringLiteral("Comma"), Qt::Key_Comma},    {QStringLiteral("Period"), Qt::Key_Period},
+        {QStringLiteral("Plus"), Qt::Key_Plus},      {QStringLiteral("Minus"), Qt::Key_Minus},
+        {QStringLiteral("Asterisk"), Qt::Key_Asterisk}, {QStringLiteral("Slash"), Qt::Key_Slash},
+        {QStringLiteral("Equal"), Qt::Key_Equal},    {QStringLiteral("F1"), Qt::Key_F1},
     };
     static const QHash<QString, int> keypad = {
         {QStringLiteral("NumpadPlus"), Qt::Key_Plus},       {QStringLiteral("NumpadMinus"), Qt::Key_Minus},
@@ -253,11 +258,6 @@ void Driver::key(const QString& arg)
         return;
     }
 
-    // Wait out the keyboard throttle, as a person typing at a normal pace would.
-    QElapsedTimer waited;
-    waited.start();
-    while (form->keyThrottled() && waited.elapsed() < 1000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != form) target = form->focusWidget() ? form->focusWidget() : form;
     QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
@@ -273,22 +273,28 @@ void Driver::mouse(const QString& word, const QString& arg)
 {
     QWidget* c = control(arg);
     if (!c) return;
-    if (!c->isVisible()) return; // a user cannot reach a hidden control
-    const QPointF local(c->width() / 2.0, c->height() / 2.0);
-    const QPointF global = c->mapToGlobal(local);
+    // A person cannot press what is hidden or switched off.
+    if (!c->isVisible()) return error(QStringLiteral("not visible"));
+    if (!c->isEnabled()) return error(QStringLiteral("not enabled"));
+    // Real press and release events at the control's centre, delivered through its window as
+    // the platform's pointer would: Qt finds the widget under the point, grabs the mouse for
+    // the release and maps the positions at the moment each event arrives.
+    QWidget* top = c->window();
+    QWindow* handle = top->windowHandle();
+    if (!handle) return error(QStringLiteral("not visible"));
+    // The centre of what can be seen of it: a picture strip shows one state through its frame.
+    const QRect seen = c->visibleRegion().boundingRect();
+    const QPoint at = c->mapTo(top, (seen.isEmpty() ? c->rect() : seen).center());
     const Qt::MouseButton button = word == QLatin1String("rclick") ? Qt::RightButton : Qt::LeftButton;
-    auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
-        QMouseEvent e(type, local, local, global, button, held, Qt::NoModifier);
-        QApplication::sendEvent(c, &e);
+    const QPointer<QWindow> alive(handle);
+    if (word == QLatin1String("dblclick")) {
+        QTest::mouseDClick(handle, button, Qt::NoModifier, at);
+    } else {
+        QTest::mousePress(handle, button, Qt::NoModifier, at);
         settle();
-    };
-    QPointer<QWidget> guard(c);
-    send(QEvent::MouseButtonPress, button);
-    if (guard) send(QEvent::MouseButtonRelease, Qt::NoButton);
-    if (word == QLatin1String("dblclick") && guard) {
-        send(QEvent::MouseButtonDblClick, button);
-        if (guard) send(QEvent::MouseButtonRelease, Qt::NoButton);
+        if (alive) QTest::mouseRelease(handle, button, Qt::NoModifier, at);
     }
+    settle();
 }
 
 void Driver::set(const QString& rest)
