@@ -11,6 +11,7 @@
 #include "ui/MessageService.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -24,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace vuvovo {
@@ -160,6 +163,81 @@ TEST_F(SkinWindows, ChooserCancelKeepsTheSkin) {
     EXPECT_EQ(skinPixel(5, 5), qRgb(0, 0, 255));
     EXPECT_EQ(AppSettings::value("Skin"), broken);
     EXPECT_TRUE(messages.empty());
+}
+
+// ---- the shipped skins ------------------------------------------------------------------------
+
+// The relative luminance of a colour, 0 for black to 1 for white, and the contrast ratio of two
+// luminances, 1 to 21; 3 is the usual least for a mark that must be seen.
+double luminance(QRgb c) {
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+double contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+TEST_F(SkinWindows, EveryShippedSkinKeepsTheMenuMinimiseAndClosePicturesLegible) {
+    const QDir skins(shippedDataFolder() + "/Skins");
+    const QStringList names = skins.entryList({"*.bmp"}, QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 7);
+
+    // Each picture at rest: where it shows on the face and what it draws there.
+    struct Mark {
+        QString name;
+        QRect place;
+        QImage picture;
+    };
+    std::vector<Mark> marks;
+    auto* menu = calculator.findChild<QLabel*>("Image1");
+    ASSERT_TRUE(menu);
+    marks.push_back({menu->objectName(), menu->geometry(), menu->pixmap().toImage()});
+    for (auto [frameName, imageName] :
+         {std::pair{"Picture4", "Image4"}, std::pair{"Picture5", "Image5"}}) {
+        auto* frame = calculator.findChild<QWidget*>(frameName);
+        auto* image = calculator.findChild<QLabel*>(imageName);
+        ASSERT_TRUE(frame && image) << imageName;
+        // The strip's top state is the one its frame shows at rest.
+        marks.push_back({image->objectName(), frame->geometry(),
+                         image->pixmap().toImage().copy(QRect(QPoint(), frame->size()))});
+    }
+
+    calculator.show();
+    for (const QString& name : names) {
+        const std::optional<QImage> picture = readSkinPicture(skins.filePath(name));
+        ASSERT_TRUE(picture) << name.toStdString();
+        calculator.setSkinPicture(QPixmap::fromImage(*picture));
+        const QImage face = calculator.grab().toImage();
+        const QImage skin = calculator.skinPicture().toImage();
+        for (const Mark& m : marks) {
+            // The skin under the picture and just around it; the median, so that a thin line
+            // of the skin's own (a bezel's lit edge) does not stand for the whole.
+            const QRect around = m.place.adjusted(-2, -2, 2, 2) & skin.rect();
+            std::vector<double> under;
+            for (int y = around.top(); y <= around.bottom(); ++y)
+                for (int x = around.left(); x <= around.right(); ++x)
+                    under.push_back(luminance(skin.pixel(x, y)));
+            std::nth_element(under.begin(), under.begin() + under.size() / 2, under.end());
+            const double background = under[under.size() / 2];
+            // The drawn pixels of the picture as the face shows them; a quarter of them is
+            // enough (the bars of the menu, or the rim and glyph of a dark box on a dark skin).
+            int drawn = 0, standing = 0;
+            for (int y = 0; y < m.picture.height(); ++y)
+                for (int x = 0; x < m.picture.width(); ++x) {
+                    if (qAlpha(m.picture.pixel(x, y)) < 128) continue;
+                    ++drawn;
+                    const QRgb shown = face.pixel(m.place.topLeft() + QPoint(x, y));
+                    if (contrast(luminance(shown), background) >= 3.0) ++standing;
+                }
+            ASSERT_GT(drawn, 0) << m.name.toStdString();
+            EXPECT_GE(4 * standing, drawn)
+                << name.toStdString() << " " << m.name.toStdString() << ": " << standing << " of "
+                << drawn << " pixels stand out";
+        }
+    }
 }
 
 // ---- the designer ---------------------------------------------------------------------------

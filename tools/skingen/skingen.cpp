@@ -44,6 +44,15 @@ void panels(QImage& image, int bezelStep, int plateStep) {
     });
 }
 
+// The strip above the display's bezel, where the menu, minimise and close pictures stand. The
+// menu picture is drawn light and half transparent, so a light skin darkens its strip to keep
+// the pictures legible; the line where the strip meets the bezel reads as a title bar.
+constexpr int kTitleStripHeight = 19;
+void darkerTitleStrip(QImage& image, int step) {
+    inRect(image, QRect(0, 0, image.width(), kTitleStripHeight),
+           [step](QImage& p) { colourShift(p, -step, -step, -step); });
+}
+
 // A base skin: gradient, lit frame, panels.
 QImage base(QRgb from, QRgb to, double angle, int frameWidth, double light, double shadow,
             int bezelStep = 10, int plateStep = 4) {
@@ -94,15 +103,18 @@ int main(int argc, char** argv) {
     greyScale(graphite);
     colourShift(graphite, 0, 4, 14);
 
-    // Silver: a light brushed metal, darkened at the bottom.
+    // Silver: a light brushed metal, darkened at the bottom, under a slate title strip.
     QImage silver = base(qRgb(200, 205, 215), qRgb(128, 134, 150), 0, 12, 1.5, 4, 12, 6);
+    darkerTitleStrip(silver, 130);
 
     // Dusk: violet over orange, the gradient mirrored so the light comes from the left.
     QImage dusk = base(qRgb(60, 30, 110), qRgb(190, 90, 60), 120, 15, 5, 3);
     flipHorizontal(dusk);
+    darkerTitleStrip(dusk, 80);
 
     // Ocean: a cool teal gradient at a shallow angle.
     QImage ocean = base(qRgb(10, 110, 130), qRgb(5, 35, 60), 20, 15, 5, 3);
+    darkerTitleStrip(ocean, 60);
 
     const std::pair<const char*, const QImage*> skins[] = {
         {"blue1neg.bmp", &blue},     {"green1.bmp", &green},  {"red1.bmp", &red},
