@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; only the missing ones.
 set -euo pipefail
+# qt6-translations-l10n: Qt's own German (qtbase_de.qm) for the standard dialogs and buttons.
 PKGS=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-      libmuparser-dev libgtest-dev libbenchmark-dev fonts-dejavu-core locales xvfb xauth)
+      qt6-translations-l10n libmuparser-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
+      locales xvfb xauth)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
