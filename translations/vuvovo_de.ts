@@ -192,4 +192,31 @@
         <translation>Area Tangens Hyperbolicus</translation>
     </message>
 </context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>The stored window opacity &quot;%1&quot; is not a whole number.</source>
+        <translation>Die gespeicherte Deckkraft des Fensters &quot;%1&quot; ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>Your work could not be saved.</source>
+        <translation>Ihre Arbeit konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The calculator keeps running and tries again at the next change and when it closes.</source>
+        <translation>Der Rechner läuft weiter und versucht es bei der nächsten Änderung und beim Beenden erneut.</translation>
+    </message>
+    <message>
+        <source>the settings store reported an access error</source>
+        <translation>die Einstellungen meldeten einen Zugriffsfehler</translation>
+    </message>
+    <message>
+        <source>the settings file is damaged</source>
+        <translation>die Einstellungsdatei ist beschädigt</translation>
+    </message>
+</context>
 </TS>

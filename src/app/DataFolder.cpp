@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
 
 namespace vuvovo {
 
@@ -39,16 +43,48 @@ QString dataFile(const QString& name)
     return path;
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& content)
+FileRead readFile(const QString& path, std::size_t maxBytes)
+{
+    return readWholeFile(QFile::encodeName(path).toStdString(), maxBytes);
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
+    auto fail = [&](const QString& why) {
+        if (error) *error = why;
         return false;
+    };
+    if (QFileInfo(path).isDir()) return fail(QString::fromLocal8Bit(std::strerror(EISDIR)));
+    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+    if (file.write(content) != content.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
     }
-    return file.commit();
+    if (!file.commit()) return fail(file.errorString());
+    return true;
+}
+
+int removeSaveLeftovers(const QString& folder, const QStringList& names)
+{
+    // QSaveFile's temporary name: the file's name, a dot and six letters or digits.
+    int removed = 0;
+    const QDir dir(folder);
+    for (const QString& name : names) {
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+            QRegularExpression::escape(name) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+        const QStringList candidates = dir.entryList({name + QStringLiteral(".??????")},
+                                                     QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& candidate : candidates) {
+            const QFileInfo info(dir.filePath(candidate));
+            if (!pattern.match(candidate).hasMatch() || info.isSymLink() || !info.isFile())
+                continue;
+            if (QFile::remove(info.filePath())) ++removed;
+        }
+    }
+    return removed;
 }
 
 } // namespace vuvovo

@@ -7,6 +7,7 @@
 #include "calc/FormRechner.h"
 #include "calc/StackFile.h"
 #include "collection/MDIFormMain.h"
+#include "formula/EquationList.h"
 #include "formula/FormulaWindowSupport.h"
 #include "options/FormAbout.h"
 #include "options/FormOptionen.h"
@@ -17,7 +18,10 @@
 #include "ui/MessageService.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -28,6 +32,23 @@ namespace vuvovo {
 
 namespace {
 const QString kStackFile = QStringLiteral("TEST");
+
+// Set when SIGTERM or SIGINT ends the program: nobody may be there to close a message box.
+bool terminating = false;
+
+QString calculatorTitle()
+{
+    return QCoreApplication::translate("Program", "Calculator");
+}
+
+// The stored base as start-up takes it: anything unknown is decimal.
+QString normalisedBase(const QString& stored)
+{
+    return stored == QLatin1String("HEX") || stored == QLatin1String("OCT") ||
+                   stored == QLatin1String("BIN")
+               ? stored
+               : QStringLiteral("DEC");
+}
 
 int colourSetting(const QString& key)
 {
@@ -57,29 +78,48 @@ void Program::loadStack()
     Calculator& calc = calculator_->model();
     for (int n = 1; n <= kLevels; ++n) calc.stack()[n].op = " ";
     calc.ClearStack();
-    QFile file(dataFile(kStackFile));
-    if (!file.exists()) return; // a first start: a cleared stack
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMessage(calculator_, QCoreApplication::translate("Program", "The saved stack could not be read. The calculator starts with a cleared stack."),
-                    QCoreApplication::translate("Program", "Calculator"), MessageIcon::Information);
+    const QString path = dataFile(kStackFile);
+    const FileRead file = readFile(path, std::size_t{1} << 20); // a stack file is a few kilobytes
+    if (file.missing) return;                                   // a first start: a cleared stack
+    if (!file.ok) {
+        showMessage(
+            calculator_,
+            QCoreApplication::translate(
+                "Program",
+                "The saved stack could not be read. The calculator starts with a cleared stack.") +
+                QStringLiteral("\n") + QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+                QString::fromLocal8Bit(file.error.c_str()),
+            calculatorTitle(), MessageIcon::Information);
         return;
     }
-    const QByteArray bytes = file.read(1 << 20); // a stack file is a few kilobytes
     Stack loaded;
     loaded.clear("DEC");
-    const auto result = readStackFile(bytes.toStdString(), loaded);
+    const auto result = readStackFile(file.bytes, loaded);
     // Take only whole levels; what could not be read starts cleared.
     for (int n = 1; n <= result.levelsRead; ++n) calc.stack()[n] = loaded[n];
     if (result.damaged)
-        showMessage(calculator_,
-                    QCoreApplication::translate("Program", "The saved stack was damaged. %n level(s) could be read; the others start cleared.", nullptr, result.levelsRead),
-                    QCoreApplication::translate("Program", "Calculator"), MessageIcon::Information);
+        showMessage(
+            calculator_,
+            QCoreApplication::translate(
+                "Program",
+                "The saved stack was damaged. %n level(s) could be read; the others start cleared.",
+                nullptr, result.levelsRead),
+            calculatorTitle(), MessageIcon::Information);
 }
 
 void Program::start()
 {
     if (running_) return;
     running_ = true;
+    // A kill between writing a file and renaming it over the old one leaves the temporary
+    // file behind; nothing else would ever remove it.
+    removeSaveLeftovers(dataFolder(), {kStackFile, QStringLiteral("Constant.dat"),
+                                       QString::fromLatin1(kEquationListFile)});
+    removeSaveLeftovers(QFileInfo(AppSettings::fileName()).absolutePath(),
+                        {QFileInfo(AppSettings::fileName()).fileName()});
+    // The settings that change "at once" reach the disk with the next save, together with
+    // the stack that belongs to them (start-up's own corrections included).
+    AppSettings::setChangeListener([this] { scheduleSave(); });
     static const bool registered = [] {
         registerFormulaWindows();
         return true;
@@ -122,8 +162,8 @@ void Program::start()
     const QString winkel = AppSettings::value(QStringLiteral("WinkelF"));
     form->setAngleUnit(winkel == QLatin1String("DEG") || winkel == QLatin1String("GRAD") ? winkel : QStringLiteral("RAD"));
 
-    QString base = AppSettings::value(QStringLiteral("ZBasis"));
-    if (base != QLatin1String("HEX") && base != QLatin1String("OCT") && base != QLatin1String("BIN")) base = QStringLiteral("DEC");
+    const QString base = normalisedBase(AppSettings::value(QStringLiteral("ZBasis")));
+    storedBase_ = base;
     calc.setZBasis(base.toStdString()); // the file holds the stack in that base already
 
     const QString vmode = AppSettings::value(QStringLiteral("VMode"));
@@ -136,6 +176,8 @@ void Program::start()
 
     const QString lang = AppSettings::value(QStringLiteral("LangMode"));
     setLanguage(lang == QLatin1String("Deu") ? lang : QStringLiteral("Eng"));
+    if (lang != QLatin1String("Deu") && lang != QLatin1String("Eng"))
+        AppSettings::setValue(QStringLiteral("LangMode"), QStringLiteral("Eng"));
 
     const QString tri = AppSettings::value(QStringLiteral("TriMode"));
     if (tri == QLatin1String("True") && base == QLatin1String("DEC"))
@@ -156,9 +198,7 @@ void Program::start()
     calc.RefreshDisplay();
     form->syncFromModel();
 
-    bool ok = false;
-    const int transp = AppSettings::value(QStringLiteral("CalcTransp")).toInt(&ok);
-    form->setCalcTransp(ok ? transp : 255);
+    applyCalcTransp();
 
     connect(form, &FormRechner::stateChanged, this, &Program::scheduleSave);
     connect(form, &FormRechner::closing, this, [this] {
@@ -167,27 +207,108 @@ void Program::start()
     });
     form->show();
     if (!options->lastLoadProblem().isEmpty())
-        showMessage(form, options->lastLoadProblem(), QCoreApplication::translate("Program", "Calculator"), MessageIcon::Information);
+        showMessage(form, options->lastLoadProblem(), calculatorTitle(), MessageIcon::Information);
     tipsTimer_.start();
+}
+
+void Program::applyCalcTransp()
+{
+    // The window's load step: a stored opacity that is not a whole number is reported, and
+    // the window stays opaque.
+    const QString stored = AppSettings::value(QStringLiteral("CalcTransp"));
+    bool ok = false;
+    const int transp = stored.trimmed().toInt(&ok);
+    if (ok) {
+        calculator_->setCalcTransp(transp);
+        return;
+    }
+    const QString title = QStringLiteral("Orvel-Calculator");
+    showMessage(calculator_, QStringLiteral("Error Transparenz"), title, MessageIcon::Information);
+    showMessage(calculator_,
+                QCoreApplication::translate(
+                    "Program", "The stored window opacity \"%1\" is not a whole number.")
+                    .arg(stored),
+                title, MessageIcon::Information);
 }
 
 void Program::scheduleSave()
 {
-    if (running_ && !saveTimer_.isActive()) saveTimer_.start();
+    if (running_ && !saving_ && !saveTimer_.isActive()) saveTimer_.start();
 }
 
-void Program::saveState()
+bool Program::saveStackFile(QString* problem)
 {
-    if (!calculator_) return;
+    const QString path = dataFolder() + QLatin1Char('/') + kStackFile;
+    QString why;
+    if (writeFileAtomically(
+            path, QByteArray::fromStdString(vuvovo::writeStackFile(calculator_->model().stack())),
+            &why))
+        return true;
+    *problem = QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
+    return false;
+}
+
+bool Program::saveState()
+{
+    if (!calculator_) return true;
     saveTimer_.stop();
     const Calculator& calc = calculator_->model();
-    writeFileAtomically(dataFile(kStackFile), QByteArray::fromStdString(writeStackFile(calc.stack())));
-    AppSettings::setValue(QStringLiteral("WinkelF"), QString::fromStdString(calc.winkelF()));
-    AppSettings::setValue(QStringLiteral("VMode"), QString::fromStdString(calc.vMode()));
-    AppSettings::setValue(QStringLiteral("KalkMode"), QString::fromStdString(calc.kalkMode()));
-    AppSettings::setValue(QStringLiteral("Tipps"), tipps_);
-    AppSettings::setValue(QStringLiteral("CalcTransp"), QString::number(calculator_->calcTransp()));
-    AppSettings::sync();
+    const QString base = QString::fromStdString(calc.zBasis());
+    QStringList problems;
+    {
+        // The values set here are written below; they need no save of their own.
+        const QScopedValueRollback<bool> quiet(saving_, true);
+        AppSettings::setValue(QStringLiteral("WinkelF"), QString::fromStdString(calc.winkelF()));
+        AppSettings::setValue(QStringLiteral("VMode"), QString::fromStdString(calc.vMode()));
+        AppSettings::setValue(QStringLiteral("KalkMode"), QString::fromStdString(calc.kalkMode()));
+        AppSettings::setValue(QStringLiteral("Tipps"), tipps_);
+        AppSettings::setValue(QStringLiteral("CalcTransp"),
+                              QString::number(calculator_->calcTransp()));
+        // The base setting must describe the stack that is written with it.
+        if (normalisedBase(AppSettings::value(QStringLiteral("ZBasis"))) != base)
+            AppSettings::setValue(QStringLiteral("ZBasis"), base);
+
+        // The settings first: the stack file may only change to a new base once the settings
+        // on disk say that base.
+        const QString previousBase = storedBase_;
+        QString why;
+        const bool settingsSaved = AppSettings::sync(&why);
+        if (settingsSaved)
+            storedBase_ = base;
+        else
+            problems << QDir::toNativeSeparators(AppSettings::fileName()) + QStringLiteral(": ") +
+                            why;
+
+        QString stackProblem;
+        if (storedBase_ == base && !saveStackFile(&stackProblem)) {
+            problems << stackProblem;
+            if (previousBase != storedBase_) {
+                // The old stack file is still in the old base: put that base back on disk, and
+                // keep the new one in memory for the next try.
+                AppSettings::setValue(QStringLiteral("ZBasis"), previousBase);
+                if (AppSettings::sync()) storedBase_ = previousBase;
+                AppSettings::setValue(QStringLiteral("ZBasis"), base);
+            }
+        }
+    }
+
+    if (problems.isEmpty()) {
+        saveFailureShown_ = false;
+        return true;
+    }
+    if (!saveFailureShown_) {
+        saveFailureShown_ = true;
+        const QString text =
+            QCoreApplication::translate("Program", "Your work could not be saved.") +
+            QStringLiteral("\n\n") + problems.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+            QCoreApplication::translate("Program", "The calculator keeps running and tries again "
+                                                   "at the next change and when it closes.");
+        if (terminating)
+            qWarning("%s", qPrintable(text));
+        else
+            showMessage(calculator_, text, calculatorTitle(), MessageIcon::Warning);
+    }
+    return false;
 }
 
 void Program::shutdown()
@@ -195,6 +316,7 @@ void Program::shutdown()
     if (!running_) return;
     running_ = false;
     tipsTimer_.stop();
+    AppSettings::setChangeListener({});
     saveState();
     AppContext& ctx = AppContext::instance();
     ctx.setCalculator(nullptr);
@@ -236,6 +358,7 @@ void Program::handleTerminationSignals()
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char c;
         [[maybe_unused]] auto n = ::read(signalPipe[0], &c, 1);
+        terminating = true;
         QApplication::closeAllWindows();
         QApplication::quit();
     });

@@ -11,10 +11,6 @@
 
 namespace vuvovo {
 
-
-
-
-
 class Program : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +28,9 @@ public:
     void setTipps(const QString& value) { tipps_ = value; }
 
     // Saves now what the coalescing timer would save (the driver and tests use it too).
-    void saveState();
+    // False when the stack file or the settings could not be written: the first failure
+    // after a successful save is shown once, and the next change and the shutdown try again.
+    bool saveState();
 
     // Routes SIGTERM and SIGINT to the normal shutdown.
     static void handleTerminationSignals();
@@ -43,6 +41,14 @@ signals:
 private:
     void scheduleSave();
     void loadStack();
+    void applyCalcTransp();
+    bool saveStackFile(QString* problem);
+
+    // The base that the settings file on disk holds; the stack file is always written in it,
+    // so that the next start reads the stack in the base it was saved in.
+    QString storedBase_ = QStringLiteral("DEC");
+    bool saveFailureShown_ = false;
+    bool saving_ = false;
 
     QPointer<FormRechner> calculator_;
     QPointer<FormOptionen> options_;

@@ -1,5 +1,7 @@
 #include "formula/EquationList.h"
 
+#include "core/FileRead.h"
+
 namespace vuvovo {
 
 namespace {
@@ -67,6 +69,15 @@ std::string formatEquationList(const std::vector<std::string>& entries) {
         text += quote ? "\"" + entry + "\"\n" : entry + "\n";
     }
     return text;
+}
+
+EquationListRead readEquationListFile(const std::string& path) {
+    const FileRead file = readWholeFile(path);
+    EquationListRead r;
+    r.ok = file.ok && !file.truncated;
+    r.error = file.truncated ? "the file is too large" : file.error;
+    if (file.ok) r.entries = parseEquationList(file.bytes);
+    return r;
 }
 
 } // namespace vuvovo

@@ -19,4 +19,13 @@ std::vector<std::string> parseEquationList(std::string_view content);
 // The file's text for these entries, each line ending with "\n"; empty entries are left out.
 std::string formatEquationList(const std::vector<std::string>& entries);
 
+struct EquationListRead {
+    bool ok = false;                  // the whole file was read
+    std::vector<std::string> entries; // what could be read
+    std::string error;                // the system's reason when !ok
+};
+
+// Reads and parses the list file; a file that cannot be read gives no entries and its reason.
+EquationListRead readEquationListFile(const std::string& path);
+
 } // namespace vuvovo

@@ -250,18 +250,13 @@ bool FormSolveEQN::saveList() {
 
 bool FormSolveEQN::loadList() {
     eingabe_->clear();
-    QFile file(dataFile(QString::fromLatin1(kEquationListFile)));
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportFileError();
-        return false;
-    }
-    const QByteArray content = file.readAll();
-    const bool complete = file.error() == QFileDevice::NoError;
-    for (const std::string& entry : parseEquationList(content.toStdString()))
+    const EquationListRead read = readEquationListFile(
+        QFile::encodeName(dataFile(QString::fromLatin1(kEquationListFile))).toStdString());
+    for (const std::string& entry : read.entries)
         eingabe_->addItem(QString::fromStdString(entry));
     if (eingabe_->count() > 0) eingabe_->setCurrentIndex(0);
-    if (!complete) reportFileError();
-    return complete;
+    if (!read.ok) reportFileError();
+    return read.ok;
 }
 
 void FormSolveEQN::reportFileError() {

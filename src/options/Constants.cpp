@@ -3,10 +3,9 @@
 #include "calc/Calculator.h"
 #include "calc/CheckedMath.h"
 #include "calc/NumberText.h"
+#include "core/FileRead.h"
 #include "formula/ScriptEngine.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace vuvovo {
@@ -181,14 +180,15 @@ std::string formatConstants(const ConstantsTable& table) {
 }
 
 ConstantsRead readConstantsFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // 80 lines are read; a megabyte holds them many times over.
+    const FileRead file = readWholeFile(path, std::size_t{1} << 20);
+    if (!file.ok) {
         ConstantsRead r;
         r.missing = true;
+        r.error = file.error;
         return r;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parseConstants(bytes);
+    return parseConstants(file.bytes);
 }
 
 // ---------------------------------------------------------------------------------------

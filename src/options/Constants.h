@@ -41,7 +41,8 @@ struct ConstantsRead {
     static constexpr int kFields = 2 * ConstantsTable::kRows;
 
     ConstantsTable table;
-    bool missing = false;     // the file could not be opened
+    bool missing = false;     // the file could not be read at all
+    std::string error;        // the system's reason when it could not
     int fields = 0;           // lines taken as fields, 0..80, in file order
     int firstDamagedLine = 0; // 1-based line of the first field not written as "text"; 0: none
 

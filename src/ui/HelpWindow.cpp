@@ -32,6 +32,16 @@ QString& folderOverride() {
 }
 
 // True when path lies inside folder (both made canonical, so ".." and links cannot leave it).
+// Empty when the page can be read, else the message for it.
+QString pageProblem(const QString& page, const char* notFound) {
+    const FileRead read = readFile(page);
+    if (read.ok) return {};
+    QString text =
+        QCoreApplication::translate("HelpWindow", notFound).arg(QDir::toNativeSeparators(page));
+    if (!read.missing) text += QLatin1Char('\n') + QString::fromLocal8Bit(read.error.c_str());
+    return text;
+}
+
 bool isInside(const QString& path, const QString& folder) {
     const QString root = QFileInfo(folder).canonicalFilePath();
     const QString file = QFileInfo(path).canonicalFilePath();
@@ -90,12 +100,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 void HelpWindow::showHelp(QWidget* parent) {
     const QString page = contentsPage(languageMode());
-    if (!QFileInfo(page).isFile()) {
-        showMessage(
-            parent,
-            QCoreApplication::translate("HelpWindow", "The help files could not be found:\n%1")
-                .arg(QDir::toNativeSeparators(page)),
-            QCoreApplication::translate("HelpWindow", "Help"), MessageIcon::Information);
+    const QString problem = pageProblem(
+        page, QT_TRANSLATE_NOOP("HelpWindow", "The help files could not be found:\n%1"));
+    if (!problem.isEmpty()) {
+        showMessage(parent, problem, QCoreApplication::translate("HelpWindow", "Help"),
+                    MessageIcon::Information);
         return;
     }
     HelpWindow* w = openWindow();
@@ -140,12 +149,11 @@ bool HelpWindow::followLink(const QUrl& link) {
     const QString path = QDir::cleanPath(target.toLocalFile());
     if (!path.startsWith(QDir::cleanPath(helpFolder()) + QLatin1Char('/')))
         return false; // files outside the help are not followed either
-    if (!QFileInfo(path).isFile()) {
-        showMessage(
-            this,
-            QCoreApplication::translate("HelpWindow", "The help page could not be found:\n%1")
-                .arg(QDir::toNativeSeparators(path)),
-            QCoreApplication::translate("HelpWindow", "Help"), MessageIcon::Information);
+    const QString problem =
+        pageProblem(path, QT_TRANSLATE_NOOP("HelpWindow", "The help page could not be found:\n%1"));
+    if (!problem.isEmpty()) {
+        showMessage(this, problem, QCoreApplication::translate("HelpWindow", "Help"),
+                    MessageIcon::Information);
         return false;
     }
     if (!isInside(path, helpFolder())) return false; // a symbolic link that leads out of it

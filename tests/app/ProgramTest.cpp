@@ -1,15 +1,23 @@
-// Start-up and shutdown against the files of the data folder: missing and damaged files.
-#include "app/DataFolder.h"
+// Start-up and shutdown against the files of the data folder and the settings file: missing,
+// damaged, unreadable and unwritable files.
 #include "app/Program.h"
+#include "app/DataFolder.h"
+#include "app/Language.h"
 #include "app/Settings.h"
-#include "skin/Button.h"
 #include "calc/StackFile.h"
+#include "skin/Button.h"
 #include "ui/MessageService.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace vuvovo;
 
@@ -18,20 +26,53 @@ namespace {
 class ProgramTest : public ::testing::Test {
 protected:
     QStringList messages;
+    QStringList titles;
     void SetUp() override
     {
-        setMessageHandler([this](QWidget*, const QString& text, const QString&, MessageIcon) { messages << text; });
-        QFile::remove(dataFile(QStringLiteral("TEST")));
+        setMessageHandler([this](QWidget*, const QString& text, const QString& title, MessageIcon) {
+            messages << text;
+            titles << title;
+        });
+        removePath(stackPath());
     }
     void TearDown() override
     {
         setMessageHandler({});
-        QFile::remove(dataFile(QStringLiteral("TEST")));
-        QFile::remove(dataFile(QStringLiteral("Constant.dat")));
+        removePath(stackPath());
+        removePath(dataFolder() + QStringLiteral("/Constant.dat"));
+        removePath(AppSettings::fileName());
+        AppSettings::sync();
     }
     static void writeData(const QString& name, const QByteArray& bytes)
     {
         ASSERT_TRUE(writeFileAtomically(dataFile(name), bytes));
+    }
+    static QString stackPath() { return dataFolder() + QStringLiteral("/TEST"); }
+    // A file or the folder that a test put in its place.
+    static void removePath(const QString& path) {
+        if (QFileInfo(path).isDir())
+            QDir(path).removeRecursively();
+        else
+            QFile::remove(path);
+    }
+    static void blockWithFolder(const QString& path) {
+        removePath(path);
+        ASSERT_TRUE(QDir().mkpath(path));
+    }
+    // What a new process would read: the bytes on disk.
+    static std::string onDisk(const QString& path) { return readFile(path).bytes; }
+    static bool settingOnDisk(const char* line) {
+        const std::string text = onDisk(AppSettings::fileName());
+        return ("\n" + text).find(std::string("\n") + line + "\n") != std::string::npos;
+    }
+    static Stack stackOnDisk() {
+        Stack s;
+        s.clear("DEC");
+        readStackFile(onDisk(stackPath()), s);
+        return s;
+    }
+    static void chooseBase(Program& program, const char* option) {
+        program.options()->findChild<QRadioButton*>(QLatin1String(option))->click();
     }
 };
 
@@ -121,4 +162,168 @@ TEST_F(ProgramTest, StoredModesAreTakenAsTheyStand)
     program.shutdown();
     EXPECT_EQ(AppSettings::value(QStringLiteral("WinkelF")), "RAD");
     for (const char* k : {"WinkelF", "ZBasis", "KalkMode"}) AppSettings::setValue(QLatin1String(k), AppSettings::defaultValue(QLatin1String(k)));
+}
+
+TEST_F(ProgramTest, FilesThatOpenButCannotBeReadGiveTheirMessageAndTheReason) {
+    // A folder in the place of each file: it can be opened, and every read fails.
+    const QString reason = QString::fromLocal8Bit(std::strerror(EISDIR));
+    for (const char* name : {"Constant.dat", "TEST"}) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        const QString path = dataFolder() + QLatin1Char('/') + QLatin1String(name);
+        blockWithFolder(path);
+        Program program;
+        ASSERT_NO_THROW(program.start());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(path)) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(reason)) << messages[0].toStdString();
+        EXPECT_EQ(program.calculator()->model().stack()[1].text, std::string(22, ' '));
+        program.shutdown();
+        removePath(path);
+    }
+}
+
+TEST_F(ProgramTest, AnUnknownLanguageStartsInEnglishAndIsStoredBackAsEng) {
+    AppSettings::setValue(QStringLiteral("LangMode"), QStringLiteral("Fra"));
+    Program program;
+    program.start();
+    EXPECT_EQ(languageMode(), "Eng");
+    EXPECT_EQ(AppSettings::value(QStringLiteral("LangMode")), "Eng");
+    EXPECT_TRUE(program.saveState());
+    EXPECT_TRUE(settingOnDisk("LangMode=Eng")) << onDisk(AppSettings::fileName());
+    program.shutdown();
+}
+
+TEST_F(ProgramTest, AStoredOpacityThatIsNoWholeNumberShowsErrorTransparenz) {
+    const struct {
+        const char* stored;
+        bool error;
+        int opacity;
+    } cases[] = {{"128", false, 128}, {"abc", true, 255}, {"12.5", true, 255}, {"", true, 255}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        messages.clear();
+        titles.clear();
+        AppSettings::setValue(QStringLiteral("CalcTransp"), QLatin1String(c.stored));
+        Program program;
+        program.start();
+        EXPECT_EQ(program.calculator()->calcTransp(), c.opacity);
+        if (c.error) {
+            ASSERT_EQ(messages.size(), 2);
+            EXPECT_EQ(messages[0], "Error Transparenz");
+            EXPECT_TRUE(messages[1].contains(QLatin1String(c.stored))) << messages[1].toStdString();
+            EXPECT_EQ(titles, QStringList({"Orvel-Calculator", "Orvel-Calculator"}));
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        }
+        program.shutdown();
+        // The shutdown stores the opacity in force, so the next start is quiet again.
+        EXPECT_EQ(AppSettings::value(QStringLiteral("CalcTransp")), QString::number(c.opacity));
+    }
+    AppSettings::setValue(QStringLiteral("CalcTransp"), QStringLiteral("255"));
+}
+
+TEST_F(ProgramTest, AStackFileThatCannotBeWrittenIsReportedOnceAndTriedAgain) {
+    Program program;
+    program.start();
+    ASSERT_TRUE(messages.isEmpty());
+    blockWithFolder(stackPath());
+    program.calculator()->runKey(QStringLiteral("Command1(6)")); // 7
+    EXPECT_FALSE(program.saveState());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(stackPath())) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QString::fromLocal8Bit(std::strerror(EISDIR))));
+    // Every further save fails as well, without a word more.
+    program.calculator()->runKey(QStringLiteral("Command1(7)")); // 78
+    EXPECT_FALSE(program.saveState());
+    EXPECT_EQ(messages.size(), 1);
+
+    // The next change tries again, and succeeds once the file can be written.
+    removePath(stackPath());
+    program.calculator()->runKey(QStringLiteral("Command1(8)")); // 789
+    for (int i = 0; i < 60 && !QFileInfo::exists(stackPath()); ++i)
+        QTest::qWait(50);
+    EXPECT_EQ(stackOnDisk()[1].text, "789");
+    EXPECT_EQ(messages.size(), 1);
+
+    // A new failure after a success is shown again; the shutdown tries once more.
+    blockWithFolder(stackPath());
+    program.calculator()->runKey(QStringLiteral("Command1(0)")); // 7891
+    EXPECT_FALSE(program.saveState());
+    EXPECT_EQ(messages.size(), 2);
+    removePath(stackPath());
+    program.shutdown();
+    EXPECT_EQ(stackOnDisk()[1].text, "7891");
+    EXPECT_EQ(messages.size(), 2);
+}
+
+TEST_F(ProgramTest, TheStackFileOnDiskAlwaysMatchesTheBaseOnDisk) {
+    Program program;
+    program.start();
+    for (const char* key : {"Command1(1)", "Command1(4)", "Command1(4)", "CommandEnter"}) // 255
+        program.calculator()->runKey(QLatin1String(key));
+    ASSERT_TRUE(program.saveState());
+    const QString settings = AppSettings::fileName();
+
+    // The settings cannot be written: the stack file stays decimal, as the settings on disk
+    // (none at all here) say.
+    blockWithFolder(settings);
+    chooseBase(program, "OptionHex");
+    ASSERT_EQ(program.calculator()->model().zBasis(), "HEX");
+    EXPECT_FALSE(program.saveState());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(settings)) << messages[0].toStdString();
+    EXPECT_EQ(stackOnDisk()[1].tag, "") << stackOnDisk()[1].text;
+    EXPECT_EQ(QString::fromStdString(stackOnDisk()[1].text).trimmed(), "255");
+
+    // Writable again: both change together.
+    removePath(settings);
+    ASSERT_TRUE(program.saveState());
+    EXPECT_TRUE(settingOnDisk("ZBasis=HEX")) << onDisk(settings);
+    EXPECT_EQ(stackOnDisk()[1].tag, " Hex");
+    EXPECT_EQ(QString::fromStdString(stackOnDisk()[1].text).trimmed(), "FF");
+
+    // The stack file cannot be written: the settings on disk go back to the stack's base.
+    blockWithFolder(stackPath());
+    chooseBase(program, "OptionDec");
+    EXPECT_FALSE(program.saveState());
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_TRUE(settingOnDisk("ZBasis=HEX")) << onDisk(settings);
+    removePath(stackPath());
+    program.shutdown();
+    EXPECT_TRUE(settingOnDisk("ZBasis=DEC")) << onDisk(settings);
+    EXPECT_EQ(stackOnDisk()[1].tag, "");
+    EXPECT_EQ(QString::fromStdString(stackOnDisk()[1].text).trimmed(), "255");
+}
+
+TEST_F(ProgramTest, StartUpRemovesTheLeftoversOfItsOwnInterruptedSaves) {
+    const QString data = dataFolder();
+    const QString config = QFileInfo(AppSettings::fileName()).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(config));
+    const struct {
+        QString path;
+        bool leftover;
+    } files[] = {
+        {data + QStringLiteral("/TEST.aB3dEf"), true},
+        {data + QStringLiteral("/Constant.dat.QwErTy"), true},
+        {data + QStringLiteral("/EQNSolve.txt.zzzzzz"), true},
+        {config + QStringLiteral("/Vuvovo.ini.Xy12Zq"), true},
+        {data + QStringLiteral("/TEST.abc"), false}, // not QSaveFile's pattern
+        {data + QStringLiteral("/TEST.abcdefg"), false},
+        {data + QStringLiteral("/TESTX.abcdef"), false},     // another file's name
+        {data + QStringLiteral("/notes.txt.abcdef"), false}, // not a file of the program
+        {config + QStringLiteral("/Vuvovo.ini.lock"), false},
+    };
+    for (const auto& f : files) {
+        QFile file(f.path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(700, '"'));
+    }
+    Program program;
+    program.start();
+    for (const auto& f : files)
+        EXPECT_EQ(QFileInfo::exists(f.path), !f.leftover) << f.path.toStdString();
+    program.shutdown();
+    for (const auto& f : files)
+        QFile::remove(f.path);
 }

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -248,4 +252,25 @@ TEST(EquationList, EntriesComeBackAsTheyWereWritten) {
     EXPECT_EQ(text, "x^2=2 : square root of two\n\"y=a*x, line\"\n\"z=f(a,b)\"\n"
                     "p*v=n*r*t : ideal gas law\n");
     EXPECT_EQ(parseEquationList(text), entries);
+}
+
+TEST(EquationList, TheFileIsReadThroughTheCommonReader) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("vuvovo_eqnlist_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "folder");
+    const std::string path = (dir / "EQNSolve.txt").string();
+    std::ofstream(path, std::ios::binary) << "x^2=2, \"y=a*x, line\"\r\n";
+    const EquationListRead read = readEquationListFile(path);
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.entries, (std::vector<std::string>{"x^2=2", "y=a*x, line"}));
+
+    for (const char* name : {"folder", "none"}) {
+        EquationListRead bad;
+        ASSERT_NO_THROW(bad = readEquationListFile((dir / name).string())) << name;
+        EXPECT_FALSE(bad.ok) << name;
+        EXPECT_FALSE(bad.error.empty()) << name;
+        EXPECT_TRUE(bad.entries.empty()) << name;
+    }
+    std::filesystem::remove_all(dir);
 }

@@ -191,6 +191,20 @@ TEST(ConstantsFile, MissingFileIsReportedNotThrown) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(ConstantsFile, AFileThatOpensButCannotBeReadIsReportedNotThrown) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("vuvovo_constants_folder_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    // A folder in the file's place opens for reading; reading it fails.
+    std::filesystem::create_directories(dir / "Constant.dat");
+    ConstantsRead r;
+    EXPECT_NO_THROW(r = readConstantsFile((dir / "Constant.dat").string()));
+    EXPECT_TRUE(r.missing);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.table, ConstantsTable{});
+    std::filesystem::remove_all(dir);
+}
+
 // ---------------------------------------------------------------------------------------
 
 class PushConstant : public ::testing::Test {

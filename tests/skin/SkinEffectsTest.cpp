@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <set>
 
@@ -470,6 +472,11 @@ TEST_F(SkinPictureReader, RefusesWhatIsNoUsablePictureWithAReason) {
     EXPECT_FALSE(readSkinPicture(dir.filePath("missing.bmp"), &problem));
     EXPECT_TRUE(problem.contains("cannot be read")) << problem.toStdString();
     EXPECT_FALSE(readSkinPicture(dir.path(), nullptr)); // a folder, and no place for a reason
+    // A pipe in the picture's place would block a reader that opened it.
+    const QString pipe = dir.filePath("pipe.bmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_FALSE(readSkinPicture(pipe, &problem));
+    EXPECT_TRUE(problem.contains("cannot be read")) << problem.toStdString();
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -187,6 +189,19 @@ TEST_F(HelpTest, MissingHelpFolderIsReportedNotShownEmpty) {
     ASSERT_EQ(messages_.size(), 2u);
     EXPECT_TRUE(messages_[0].contains(QLatin1String("en/index.html")));
     EXPECT_TRUE(messages_[1].contains(QLatin1String("de/index.html")));
+}
+
+TEST_F(HelpTest, AContentsPageThatCannotBeReadIsReportedWithItsReason) {
+    QTemporaryDir dir;
+    HelpWindow::setHelpFolder(dir.filePath(QStringLiteral("Help")));
+    // A folder where the page should be: it exists, and reading it fails.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Help/en/index.html"))));
+    HelpWindow::showHelp(nullptr);
+    EXPECT_EQ(HelpWindow::current(), nullptr);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].contains(QLatin1String("en/index.html")));
+    EXPECT_TRUE(messages_[0].contains(QString::fromLocal8Bit(std::strerror(EISDIR))))
+        << messages_[0].toStdString();
 }
 
 TEST_F(HelpTest, LinkCheckFindsABrokenLink) {
