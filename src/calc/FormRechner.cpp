@@ -519,12 +519,22 @@ bool FormRechner::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* ke = static_cast<QKeyEvent*>(event);
-        const int code = classicKeyCode(ke);
+        int code = classicKeyCode(ke);
         const Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
-        const bool shift = mods == Qt::ShiftModifier;
-        const bool other = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        bool shift = mods == Qt::ShiftModifier;
+        bool other = mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        // A key is released as the key it was pressed as: Shift let go first turns the
+        // release of "+" into one of "=", which would leave "+" looking pressed.
+        const quint32 scan = ke->nativeScanCode();
+        if (event->type() == QEvent::KeyRelease && !ke->isAutoRepeat() && scan && pressedKeys_.contains(scan)) {
+            const HeldKey held = pressedKeys_.take(scan);
+            code = held.code;
+            shift = held.shift;
+            other = held.other;
+        }
         if (!code || !keyAction(code, shift, other)) return false;
         if (event->type() == QEvent::KeyPress) {
+            if (scan) pressedKeys_.insert(scan, HeldKey{code, shift, other});
             GetKeyPress(code, shift, other);
         } else if (!ke->isAutoRepeat()) {
             // Holding a key repeats only its key-down, as on the classic keyboard.

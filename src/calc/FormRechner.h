@@ -114,6 +114,11 @@ private:
     QHash<QString, Button*> keys_;
     bool throttled_ = false;
     int heldCode_ = 0; // the key held down, 0 when none
+    struct HeldKey {
+        int code;
+        bool shift, other;
+    };
+    QHash<quint32, HeldKey> pressedKeys_; // by the keyboard's scan code
     int calcTransp_ = 255;
     QPixmap skin_;
     bool pressed_ = false;  // left button down on the free surface

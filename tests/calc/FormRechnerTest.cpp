@@ -166,6 +166,15 @@ TEST_F(FormTest, MainKeyboardOperatorsF1AndEquals)
     type(Qt::Key_5);
     type(Qt::Key_Equal);
     EXPECT_DOUBLE_EQ(readNumber(form.model().stack()[1].text), -3.0);
+    // Shift let go before the key: the release arrives as "=" but ends the "+" it began.
+    QWidget* target = form.key("CommandEnter");
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Plus, Qt::ShiftModifier, 21, 21, Qt::ShiftModifier, "+");
+    QApplication::sendEvent(target, &down);
+    EXPECT_EQ(form.key("CommandAdd")->look(), Button::Pressed);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Equal, Qt::NoModifier, 21, 21, 0, "=");
+    QApplication::sendEvent(target, &up);
+    EXPECT_EQ(form.key("CommandAdd")->look(), Button::Normal);
+    EXPECT_FALSE(form.keyThrottled());
     bool helpOpened = false;
     AppContext::instance().showHelp = [&] { helpOpened = true; };
     type(Qt::Key_F1);
