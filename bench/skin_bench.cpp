@@ -6,42 +6,24 @@
 #include "skin/SkinPicture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <memory>
 
 using namespace vuvovo;
 
 namespace {
 
-// The benchmarks' main is Google Benchmark's, so the application comes up on first use, on
-// the offscreen platform unless another is asked for.
-void ensureApplication() {
-    static std::unique_ptr<QApplication> app;
-    static QTemporaryDir home; // no settings of the user are read or written
-    if (app) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    static int argc = 1;
-    static char name[] = "skin_bench";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-}
+// The calculator every window benchmark draws; main owns it and deletes it before the
+// application.
+FormRechner* shownCalculator = nullptr;
 
 FormRechner& calculator() {
-    ensureApplication();
-    static FormRechner* form = [] {
-        auto* f = new FormRechner;
-        f->show();
-        QApplication::processEvents();
-        return f;
-    }();
-    return *form;
+    return *shownCalculator;
 }
 
 QImage testPicture() {
@@ -155,3 +137,27 @@ void BM_AddKeyThroughTheWindow(benchmark::State& state) {
 BENCHMARK(BM_AddKeyThroughTheWindow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// Google Benchmark's main, with the application and the calculator window around the runs.
+// Both are torn down here, the window first: left to the exit handlers, the application could
+// go while the window still lived, and the program crashed on its way out.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home; // no settings of the user are read or written
+    if (!home.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    QApplication app(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    {
+        FormRechner form;
+        form.show();
+        QApplication::processEvents();
+        shownCalculator = &form;
+        benchmark::RunSpecifiedBenchmarks();
+        shownCalculator = nullptr;
+    }
+    benchmark::Shutdown();
+    return 0;
+}
