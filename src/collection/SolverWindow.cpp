@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -28,7 +30,41 @@ char userDecimalSeparator() {
     const QString point = locale.decimalPoint();
     return point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.';
 }
+// QLineEdit keeps this many pixels between its frame and its text on either side.
+constexpr int kLineEditTextMargin = 2;
 } // namespace
+
+// ---- result fields ----
+
+void writeField(QLineEdit* field, const QString& text) {
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
+QString widestGeneralText() {
+    return QStringLiteral("-8.88888888888888E+888"); // "+" is wider than "-"
+}
+
+void fitFieldTo(QLineEdit* field, const QString& sample) {
+    // The text, QLineEdit's own margins and the text margins, then the frame as the style
+    // adds it around a line edit's contents; a blank more, so that the text does not touch
+    // the frame and the cursor has room after it.
+    const QMargins tm = field->textMargins();
+    const QFontMetrics fm = field->fontMetrics();
+    const int text = fm.horizontalAdvance(sample) + fm.horizontalAdvance(QLatin1Char(' ')) +
+                     2 * kLineEditTextMargin + tm.left() + tm.right();
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = QRect(QPoint(0, 0), QSize(text, field->sizeHint().height()));
+    QStyle* style = field->style();
+    option.lineWidth =
+        field->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QSize size =
+        style->sizeFromContents(QStyle::CT_LineEdit, &option, option.rect.size(), field);
+    if (size.width() > field->minimumWidth()) field->setMinimumWidth(size.width());
+}
 
 // ---- SolverValues ----
 
@@ -43,12 +79,12 @@ void SolverValues::set(int index, double value) {
     const QString text = SolverWindow::formatResult(value); // throws for inf and nan
     values_.at(static_cast<size_t>(index)) = value;
     set_.at(static_cast<size_t>(index)) = true;
-    window_->field(index)->setText(text);
+    writeField(window_->field(index), text);
 }
 
 void SolverValues::setText(int index, const QString& text) {
     set_.at(static_cast<size_t>(index)) = true;
-    window_->field(index)->setText(text);
+    writeField(window_->field(index), text);
 }
 
 // ---- SolverWindow ----
@@ -136,6 +172,7 @@ QLineEdit* SolverWindow::addField(const QString& symbol) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("Text(%1)").arg(index));
     edit->installEventFilter(this);
+    fitFieldTo(edit, widestGeneralText());
     label->setBuddy(edit);
     fieldGrid_->addWidget(label, index - 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     fieldGrid_->addWidget(edit, index - 1, 1);
@@ -241,7 +278,7 @@ void SolverWindow::Calculate() {
         for (int i = 1; i <= n; ++i) {
             QString text = field(i)->text();
             text.replace(QLatin1Char(','), QLatin1Char('.'));
-            field(i)->setText(text);
+            writeField(field(i), text);
             const double value = readField(text);
             v.values_[static_cast<size_t>(i)] = value;
             if (value != 0.0) {

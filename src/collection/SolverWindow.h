@@ -36,6 +36,17 @@ namespace vuvovo {
 class DrawingArea;
 class SolverWindow;
 
+// ---- result fields of the tool windows ----
+
+// Writes a text into a field with its start in view: a text wider than the field shows its
+// sign and leading digits, not its tail.
+void writeField(QLineEdit* field, const QString& text);
+// The widest text of the general format: sign, 15 digits, point and an exponent of three
+// digits with its sign.
+QString widestGeneralText();
+// Widens a field, where needed, so that `sample` shows whole in it.
+void fitFieldTo(QLineEdit* field, const QString& sample);
+
 // What Calculate hands to the formula: the fields' values by their index (1 ... n).
 class SolverValues {
 public:
@@ -45,10 +56,10 @@ public:
     int givenCount() const;
     int fieldCount() const { return static_cast<int>(values_.size()) - 1; }
     // Writes a result into Text(index) at once, in the general format with the user's
-    // decimal separator; a value that is not finite throws CalcError (input fault), and
-    // what was written before stays.
+    // decimal separator (the fields are wide enough for any such text); a value that is not
+    // finite throws CalcError (input fault), and what was written before stays.
     void set(int index, double value);
-    // Writes a text as it is (an "undefined" mark and the like).
+    // Writes a text as it is (an "undefined" mark and the like), its start in view.
     void setText(int index, const QString& text);
     bool isSet(int index) const { return set_.at(static_cast<size_t>(index)); }
 
@@ -105,7 +116,8 @@ public:
 
 protected:
     // --- declarations, for the subclass's constructor ---
-    // Adds Text(fieldCount()+1) with its symbol label (objectName `LabelSymbol(i)`).
+    // Adds Text(fieldCount()+1) with its symbol label (objectName `LabelSymbol(i)`), wide
+    // enough for any number in the general format.
     QLineEdit* addField(const QString& symbol);
     void setTexts(const QString& title, const QString& hint);
     // Defaults: "Calculate" / "Reset inputs".

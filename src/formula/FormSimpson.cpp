@@ -2,6 +2,7 @@
 
 #include "calc/CheckedMath.h"
 #include "collection/CollectionModel.h"
+#include "collection/SolverWindow.h"
 #include "formula/FormulaWindowSupport.h"
 #include "formula/Polynomials.h"
 #include "formula/ScriptEngine.h"
@@ -56,8 +57,12 @@ FormSimpson::FormSimpson(QWidget* parent)
     txtb_ = named(new QLineEdit(QStringLiteral("2"), this), QStringLiteral("txtb"));
     txta_ = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("txta"));
     for (QLineEdit* bound : {txtb_, txta_}) {
-        bound->setFixedWidth(px(1200));
+        // A bound as long as pi in 15 digits shows whole; a longer one shows its start once
+        // the field is left (see eventFilter).
+        fitFieldTo(bound, QStringLiteral("-3.14159265358979"));
+        bound->setFixedWidth(bound->minimumWidth());
         bound->setAlignment(Qt::AlignCenter);
+        bound->installEventFilter(this);
     }
     auto* sign = named(new QLabel(QStringLiteral("\u222B"), this), QStringLiteral("LabelIntegral"));
     QFont signFont = sign->font();
@@ -78,6 +83,7 @@ FormSimpson::FormSimpson(QWidget* parent)
 
     textBoxErgebnis_ = named(new QLineEdit(this), QStringLiteral("TextBoxErgebnis"));
     textBoxErgebnis_->setMinimumWidth(px(2700));
+    fitFieldTo(textBoxErgebnis_, widestGeneralText());
     auto* calculate = named(new QPushButton(tr("Calculate"), this), QStringLiteral("cmdCalcu"));
 
     auto* integral = new QGridLayout;
@@ -124,8 +130,8 @@ void FormSimpson::Calculate() {
                                                 a, b, messageBoxSink(this));
     switch (out.status) {
     case FormulaStatus::Ok:
-        textBoxErgebnis_->setText(
-            QString::fromStdString(formatGeneral(out.value, userDecimalSeparator())));
+        writeField(textBoxErgebnis_,
+                   QString::fromStdString(formatGeneral(out.value, userDecimalSeparator())));
         break;
     case FormulaStatus::Invalid:
         showFormulaMessage(this, invalid, QStringLiteral("Error"));
@@ -142,6 +148,8 @@ void FormSimpson::pushResult() {
 
 bool FormSimpson::eventFilter(QObject* watched, QEvent* event) {
     if (watched == textBoxErgebnis_ && event->type() == QEvent::MouseButtonDblClick) pushResult();
+    if ((watched == txta_ || watched == txtb_) && event->type() == QEvent::FocusOut)
+        static_cast<QLineEdit*>(watched)->setCursorPosition(0);
     return ToolWindow::eventFilter(watched, event);
 }
 

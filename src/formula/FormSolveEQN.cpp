@@ -3,6 +3,7 @@
 #include "app/DataFolder.h"
 #include "calc/CheckedMath.h"
 #include "collection/CollectionModel.h"
+#include "collection/SolverWindow.h"
 #include "formula/EquationList.h"
 #include "formula/FormulaWindowSupport.h"
 #include "formula/GlobalSolver.h"
@@ -92,6 +93,7 @@ FormSolveEQN::FormSolveEQN(QWidget* parent)
     grid->addWidget(text2_, kVariables + 1, 1);
     auto* label3 = named(new QLabel(tr("Result"), this), QStringLiteral("Label3"));
     text1_[kResultField - 1] = named(new QLineEdit(this), QStringLiteral("Text1(7)"));
+    fitFieldTo(text1_[kResultField - 1], widestGeneralText());
     grid->addWidget(label3, kVariables + 3, 0);
     grid->addWidget(text1_[kResultField - 1], kVariables + 3, 1);
     label7_ = named(new QLabel(this), QStringLiteral("Label7"));
@@ -219,7 +221,7 @@ void FormSolveEQN::Calculate() {
         });
     list1_->addItems(lines);
     if (!run.ok) return;
-    text1_[kResultField - 1]->setText(general(run.result));
+    writeField(text1_[kResultField - 1], general(run.result));
     label7_->setText(QStringLiteral("Iter. Steps = ") + QString::number(run.steps));
 }
 

@@ -47,6 +47,9 @@ FormpqFormel::FormpqFormel(QWidget* parent) : SolverWindow(QStringLiteral("Formp
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("Text(%1)").arg(i + 3));
         edit->installEventFilter(this);
+        // Room for a complex root with both parts as wide as the general format goes.
+        fitFieldTo(edit, widestGeneralText() + QStringLiteral(" +") + widestGeneralText() +
+                             QStringLiteral(" i"));
         label->setBuddy(edit);
         roots->addWidget(label, i, 0, Qt::AlignRight | Qt::AlignVCenter);
         roots->addWidget(edit, i, 1);
@@ -63,8 +66,8 @@ void FormpqFormel::calculate(SolverValues& v) {
     x2_->clear();
     const PqOutcome out = pqFormula(v[1], v[2], userDecimalSeparator());
     if (out.status != PqStatus::Ok) throw CalcError(ErrOverflow); // the input-fault message
-    x1_->setText(QString::fromStdString(out.x1));
-    x2_->setText(QString::fromStdString(out.x2));
+    writeField(x1_, QString::fromStdString(out.x1));
+    writeField(x2_, QString::fromStdString(out.x2));
     re_ = out.re;
     im_ = out.im;
 }

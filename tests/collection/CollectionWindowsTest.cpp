@@ -30,6 +30,8 @@
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
+#include "../support/LineEditView.h"
+
 using namespace vuvovo;
 
 namespace {
@@ -344,6 +346,32 @@ TEST_F(CollectionTest, FieldsAreReadWithCommasAndWrittenInTheUsersFormat) {
     w->field(1)->clear();
     w->Calculate();
     EXPECT_EQ(w->field(1)->text(), "1234567,5");
+}
+
+TEST_F(CollectionTest, WrittenFieldsShowTheirWholeTextFromItsStart) {
+    FormTestRoot w(QStringLiteral("FormRechteck"));
+    w.resize(px(10000), px(10000)); // as narrow as the collection ever makes it
+    w.show();
+    // The widest texts of the general format, given and computed.
+    type(&w, {"1,23456789012345E+300", "-1,23456789012345E+300", ""});
+    w.Calculate();
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(w.field(2)->text(), "-1.23456789012345E+300");
+    EXPECT_TRUE(w.field(3)->text().endsWith("E+150")) << w.field(3)->text().toStdString();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(w.field(i)->cursorPosition(), 0) << i;
+        EXPECT_TRUE(showsWholeText(w.field(i))) << i;
+    }
+    // A text wider than any number (rewritten with points, then too few inputs) shows its
+    // start.
+    w.Reset();
+    w.field(1)->setText(QStringLiteral("0,") + QString(60, QLatin1Char('0')));
+    w.Calculate();
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(w.field(1)->text().startsWith(QStringLiteral("0.000")));
+    EXPECT_FALSE(showsWholeText(w.field(1)));
+    EXPECT_EQ(w.field(1)->cursorPosition(), 0);
 }
 
 TEST_F(CollectionTest, GivenFieldsKeepTheTooltipColourUntilReset) {

@@ -14,6 +14,8 @@
 #include "ui/MessageService.h"
 #include "ui/Twips.h"
 
+#include "../support/LineEditView.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +28,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +178,21 @@ TEST_F(EquationSolver, SolvesStepByStep) {
     EXPECT_EQ(w->valueField(7)->text(), "1.4142136");
     EXPECT_LT(w->stepList()->count(), 9);
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(EquationSolver, ResultShowsWholeFromItsStart) {
+    // As narrow as the collection ever makes it.
+    w->resize(px(10000), px(10000));
+    w->show();
+    prepare(QStringLiteral("x^3=-123456.789"));
+    w->startField()->setText(QStringLiteral("-10"));
+    calculate();
+    QApplication::processEvents();
+    EXPECT_EQ(w->valueField(7)->text(), "-49.7933859");
+    EXPECT_EQ(w->valueField(7)->cursorPosition(), 0);
+    // Room for the widest number the general format writes.
+    w->valueField(7)->setText(QStringLiteral("-1.23456789012345E+300"));
+    EXPECT_TRUE(showsWholeText(w->valueField(7)));
 }
 
 TEST_F(EquationSolver, SolvesForTheEmptyOneAmongSeveral) {
@@ -443,6 +461,21 @@ TEST_F(Zeros, CountsBeyondTheDoubleRangeAreClampedEverywhere) {
     messages.clear(); // Calculate on empty cells may report them; only the count matters here
 }
 
+TEST_F(Zeros, LongestLinesFitTheOutput) {
+    w->resize(px(10000), px(10000)); // as narrow as the collection ever makes it
+    // x^2 + 2r x + 2r^2 has the zeros -r + r i and -r - r i: the widest lines there are.
+    const double r = 1.23456789012345e+100;
+    setCount(QStringLiteral("3"));
+    w->grid()->item(0, 0)->setText(QString::number(2 * r * r, 'g', 17));
+    w->grid()->item(1, 0)->setText(QString::number(2 * r, 'g', 17));
+    w->grid()->item(2, 0)->setText(QStringLiteral("1"));
+    click(w.get(), "CommandBerechnen");
+    QApplication::processEvents();
+    ASSERT_EQ(outputLines().size(), 2);
+    EXPECT_EQ(outputLines()[0].size(), 48) << outputLines()[0].toStdString();
+    EXPECT_EQ(w->output()->horizontalScrollBar()->maximum(), 0);
+}
+
 TEST_F(Zeros, CubicThroughTheCellEditor) {
     setCount(QStringLiteral("4"));
     typeCell(0, QStringLiteral("-6"));
@@ -652,6 +685,32 @@ TEST_F(PqWindow, TooFewAndFaultsAreReported) {
     expectOneMessage(QStringLiteral("Eingabe Fehler"), QStringLiteral("Error"));
 }
 
+TEST_F(PqWindow, RootsAndInputsShowWholeFromTheirStart) {
+    // As narrow as the collection ever makes it.
+    w->resize(px(10000), px(10000));
+    w->show();
+    const struct {
+        const char *p, *q, *x1;
+    } cases[] = {
+        {"1.5", "5", "-0.75 +2.10653744329409 i"},
+        // nearly the widest texts: numbers with 15 digits and a three-digit exponent
+        {"-2.46913578024690E+100", "1.23456789012345E+250",
+         "1.23456789012345E+100 +1.11111110611111E+125 i"},
+        {"-1,23456789012345E+150", "-9,87654321098765E+100", "1.23456789012345E+150"},
+    };
+    for (const auto& c : cases) {
+        solve(QString::fromLatin1(c.p), QString::fromLatin1(c.q));
+        QApplication::processEvents();
+        EXPECT_EQ(text(3)->text(), QString::fromLatin1(c.x1));
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_EQ(text(i)->cursorPosition(), 0) << c.p << " Text(" << i << ")";
+            EXPECT_TRUE(showsWholeText(text(i)))
+                << c.p << " Text(" << i << ") " << text(i)->text().toStdString();
+        }
+    }
+    EXPECT_TRUE(messages.empty()) << texts().join(" | ").toStdString();
+}
+
 TEST_F(PqWindow, ResetEmptiesAllFour) {
     solve(QStringLiteral("2"), QStringLiteral("5"));
     click(w.get(), "CommandLosch");
@@ -726,6 +785,28 @@ TEST_F(SimpsonWindow, FaultsGiveInvalidFunctionNeverInfOrNan) {
     expectOneMessage(QStringLiteral("Invalid function"), QStringLiteral("Error"));
     integrate(QStringLiteral("sin(x"), QStringLiteral("0"), QStringLiteral("1"));
     expectOneMessage(QStringLiteral("Unmatched brackets"), QStringLiteral("Error"));
+}
+
+TEST_F(SimpsonWindow, BoundsAndResultShowWholeFromTheirStart) {
+    // As narrow as the collection ever makes it.
+    w->resize(px(10000), px(10000));
+    w->show();
+    integrate(QStringLiteral("-x"), QStringLiteral("-3.14159265358979"),
+              QStringLiteral("-1.23456789012345E+100"));
+    QApplication::processEvents();
+    EXPECT_EQ(w->result()->text().size(), 22) << w->result()->text().toStdString();
+    EXPECT_EQ(w->result()->cursorPosition(), 0);
+    for (QLineEdit* f : {w->result(), w->lowerBound()})
+        EXPECT_TRUE(showsWholeText(f)) << f->text().toStdString();
+    w->upperBound()->setText(QStringLiteral("3.14159265358979"));
+    EXPECT_TRUE(showsWholeText(w->upperBound()));
+
+    // A bound longer than its field shows its start once the field is left.
+    w->upperBound()->setFocus();
+    QTest::keyClicks(w->upperBound(), QStringLiteral("3238462643383279"));
+    ASSERT_FALSE(showsWholeText(w->upperBound()));
+    w->result()->setFocus();
+    EXPECT_EQ(w->upperBound()->cursorPosition(), 0);
 }
 
 TEST_F(SimpsonWindow, DoubleClickPushesAndFlashes) {
