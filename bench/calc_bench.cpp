@@ -16,21 +16,40 @@ void fill(Calculator& c)
 }
 } // namespace
 
-// A binary operation on a full stack, with its display refresh; Last restores the stack
-// so every iteration adds the same two levels.
+// A binary operation on a nearly full stack, with its display refresh. Pausing the timer
+// costs more than a microsecond a time, so the stack is not put back after every key: a batch
+// of keys runs on a stack of 50 down to 35 levels, and only then is the whole stack restored,
+// untimed.
 static void BM_BinaryKeyFullStack(benchmark::State& state)
 {
+    constexpr int kBatch = 16;
     Calculator c;
     fill(c);
-    for (auto _ : state) {
-        c.binary(Calculator::Binary::Add);
-        benchmark::DoNotOptimize(c.displayText().data());
+    const Stack::Rows full = c.stack().rows();
+    while (state.KeepRunningBatch(kBatch)) {
+        for (int i = 0; i < kBatch; ++i) {
+            c.binary(Calculator::Binary::Add);
+            benchmark::DoNotOptimize(c.displayText().data());
+        }
         state.PauseTiming();
-        c.RestoreLastStack();
+        c.stack().rows() = full;
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_BinaryKeyFullStack);
+
+// The Last key on a full stack: the levels put back from LastStack and the display refreshed.
+static void BM_LastKeyFullStack(benchmark::State& state)
+{
+    Calculator c;
+    fill(c);
+    c.binary(Calculator::Binary::Add);
+    for (auto _ : state) {
+        c.RestoreLastStack();
+        benchmark::DoNotOptimize(c.displayText().data());
+    }
+}
+BENCHMARK(BM_LastKeyFullStack);
 
 // Typing one digit and Enter: the lift for the entry, the completion and two refreshes.
 static void BM_DigitAndEnter(benchmark::State& state)
