@@ -128,8 +128,19 @@ void Calculator::PushText(const std::string& text)
     if (anyCursorMode()) LeaveCursorModes();
     if (stack_.entryOpen()) CompleteEntry();
     if (stack_.entryOpen()) return;
+    std::string t = text;
+    if (u8len(trimBlanks(t)) > kEntryWidth) {
+        // The level would keep only its last 22 characters, a different number: a number
+        // that long is written again in the calculator's own form, one beyond range refused.
+        try {
+            t = numberText(checked(readNumber(trimBlanks(t))));
+        } catch (const CalcError& e) {
+            fail(e.number());
+            return;
+        }
+    }
     stack_.liftStack();
-    stack_[1].text = alignRight(text);
+    stack_[1].text = alignRight(t);
     stack_[1].tag.clear();
     RefreshDisplay();
 }

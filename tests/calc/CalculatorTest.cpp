@@ -272,6 +272,12 @@ TEST_F(CalcTest, PushTextStoresTheTextAsGiven)
     c.PushText("2"); // completes the open entry first
     EXPECT_EQ(text(1), "2");
     EXPECT_EQ(text(2), "7");
+    // Too long for a level: written in the calculator's own form, never cut to its tail.
+    c.PushText("1" + std::string(30, '0') + ".5");
+    EXPECT_DOUBLE_EQ(readNumber(text(1)), 1e30);
+    c.PushText("1" + std::string(400, '0'));
+    EXPECT_EQ(error(), " Error 6");
+    EXPECT_DOUBLE_EQ(readNumber(text(1)), 1e30);
 }
 
 TEST_F(CalcTest, EditCursorInsertsWhereTheCaretStands)
