@@ -312,7 +312,7 @@ TEST_F(ProgramTest, StartUpRemovesTheLeftoversOfItsOwnInterruptedSaves) {
         {data + QStringLiteral("/TEST.abcdefg"), false},
         {data + QStringLiteral("/TESTX.abcdef"), false},     // another file's name
         {data + QStringLiteral("/notes.txt.abcdef"), false}, // not a file of the program
-        {config + QStringLiteral("/Vuvovo.ini.lock"), false},
+        {config + QStringLiteral("/Vuvovo.ini.bak"), false},
     };
     for (const auto& f : files) {
         QFile file(f.path);
