@@ -1,6 +1,6 @@
 // The key path: what one key press costs in the model, display text included.
 #include "calc/Calculator.h"
-#include "calc/NumberText.h"
+#include "core/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // statements. Only CalcError with one of the engine's numbers may come out; anything else,
 // a value that is not finite, or two ways of computing the same thing that disagree, stops
 // the run.
-#include "calc/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "formula/ScriptEngine.h"
 
 #include <cmath>

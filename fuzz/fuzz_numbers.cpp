@@ -1,7 +1,7 @@
 // libFuzzer target: arbitrary text into the calculator's number text readers and writer.
 #include "calc/Bases.h"
-#include "calc/CheckedMath.h"
-#include "calc/NumberText.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,9 +1,9 @@
 #include "app/Program.h"
 
-#include "app/AppContext.h"
-#include "app/DataFolder.h"
-#include "app/Language.h"
-#include "app/Settings.h"
+#include "services/AppContext.h"
+#include "services/DataFolder.h"
+#include "services/Language.h"
+#include "services/Settings.h"
 #include "calc/FormRechner.h"
 #include "calc/StackFile.h"
 #include "collection/MDIFormMain.h"
@@ -15,7 +15,7 @@
 #include "skin/FormSkinEinstellungen.h"
 #include "skin/SkinChooser.h"
 #include "ui/HelpWindow.h"
-#include "ui/MessageService.h"
+#include "services/MessageService.h"
 
 #include <QApplication>
 #include <QDir>
@@ -129,7 +129,7 @@ void Program::start()
     form->setAttribute(Qt::WA_DeleteOnClose, false);
     calculator_ = form;
     AppContext& ctx = AppContext::instance();
-    ctx.setCalculator(form);
+    ctx.setCalculator(form, form);
     Calculator& calc = form->model();
 
     // The options window stays loaded, hidden; it owns the popup menu.
@@ -319,7 +319,7 @@ void Program::shutdown()
     AppSettings::setChangeListener({});
     saveState();
     AppContext& ctx = AppContext::instance();
-    ctx.setCalculator(nullptr);
+    ctx.setCalculator(nullptr, nullptr);
     ctx.showPopupMenu = nullptr;
     ctx.showOptions = nullptr;
     ctx.dockWindows = nullptr;

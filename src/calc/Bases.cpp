@@ -1,8 +1,8 @@
 #include "calc/Bases.h"
 
-#include "calc/CheckedMath.h"
-#include "calc/NumberText.h"
-#include "calc/Utf8.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
+#include "core/Utf8.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "calc/Calculator.h"
 
 #include "calc/Bases.h"
-#include "calc/CheckedMath.h"
-#include "calc/NumberText.h"
-#include "calc/Utf8.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
+#include "core/Utf8.h"
 #include "calc/ValueFormat.h"
 #include "formula/ScriptEngine.h"
 

@@ -1,11 +1,12 @@
 #include "calc/FormRechner.h"
 
 #include "calc/KeyboardMap.h"
-#include "app/AppContext.h"
-#include "app/Settings.h"
+#include "services/AppContext.h"
+#include "services/Settings.h"
 #include "calc/StateImage.h"
+#include "core/NumberText.h"
 #include "skin/Button.h"
-#include "ui/MessageService.h"
+#include "services/MessageService.h"
 #include "ui/Twips.h"
 #include "ui/WindowShape.h"
 
@@ -212,6 +213,23 @@ FormRechner::FormRechner(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
 
     calc_.setEnterFocus(true);
     calc_.RefreshDisplay();
+    syncFromModel();
+}
+
+void FormRechner::PushText(const QString& text)
+{
+    calc_.PushText(text.toStdString());
+    syncFromModel();
+}
+
+QString FormRechner::CleanNumberText(const QString& text) const
+{
+    return QString::fromStdString(cleanNumberText(text.toStdString()));
+}
+
+void FormRechner::PushComplex(const QString& re, const QString& im)
+{
+    calc_.PushComplex(re.toStdString(), im.toStdString());
     syncFromModel();
 }
 

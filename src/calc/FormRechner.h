@@ -3,6 +3,7 @@
 // the Calculator model and shows the display text, selection and caret the model computes.
 #include "calc/Calculator.h"
 #include "calc/KeyboardMap.h"
+#include "services/AppContext.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -18,12 +19,17 @@ namespace vuvovo {
 class Button;
 class StateImage;
 
-class FormRechner : public QWidget {
+class FormRechner : public QWidget, public CalculatorLink {
     Q_OBJECT
 public:
     explicit FormRechner(QWidget* parent = nullptr);
 
     Calculator& model() { return calc_; }
+
+    // The link the tool windows push through.
+    void PushText(const QString& text) override;
+    QString CleanNumberText(const QString& text) const override;
+    void PushComplex(const QString& re, const QString& im) override;
     Button* key(const QString& name) const { return keys_.value(name); }
     const QHash<QString, Button*>& keys() const { return keys_; }
 
@@ -126,5 +132,11 @@ private:
     QPoint pressPos_;
     QPoint dragOffset_;
 };
+
+// The calculator window of this run, for the windows that set its modes and looks.
+inline FormRechner* calculatorForm()
+{
+    return qobject_cast<FormRechner*>(AppContext::instance().calculatorWindow());
+}
 
 } // namespace vuvovo

@@ -1,7 +1,7 @@
 #include "calc/ValueFormat.h"
 
-#include "calc/NumberText.h"
-#include "calc/Utf8.h"
+#include "core/NumberText.h"
+#include "core/Utf8.h"
 
 namespace vuvovo {
 

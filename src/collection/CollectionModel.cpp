@@ -1,7 +1,7 @@
 #include "collection/CollectionModel.h"
 
-#include "calc/CheckedMath.h"
-#include "calc/NumberText.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "collection/FormChildTree.h"
 
-#include "app/Language.h"
+#include "services/Language.h"
 #include "collection/MDIFormMain.h"
 #include "collection/ToolWindow.h"
 #include "ui/Twips.h"

@@ -1,10 +1,10 @@
 #include "collection/SolverWindow.h"
 
-#include "app/AppContext.h"
-#include "calc/CheckedMath.h"
+#include "services/AppContext.h"
+#include "core/CheckedMath.h"
 #include "collection/CollectionModel.h"
 #include "collection/DrawingArea.h"
-#include "ui/MessageService.h"
+#include "services/MessageService.h"
 #include "ui/Twips.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "formula/FormSimpson.h"
 
-#include "calc/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "collection/CollectionModel.h"
 #include "collection/SolverWindow.h"
 #include "formula/FormulaWindowSupport.h"

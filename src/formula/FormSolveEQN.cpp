@@ -1,7 +1,7 @@
 #include "formula/FormSolveEQN.h"
 
-#include "app/DataFolder.h"
-#include "calc/CheckedMath.h"
+#include "services/DataFolder.h"
+#include "core/CheckedMath.h"
 #include "collection/CollectionModel.h"
 #include "collection/SolverWindow.h"
 #include "formula/EquationList.h"

@@ -1,9 +1,8 @@
 #include "formula/FormpqFormel.h"
 
-#include "app/AppContext.h"
-#include "calc/CheckedMath.h"
-#include "calc/FormRechner.h"
-#include "calc/NumberText.h"
+#include "services/AppContext.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
 #include "formula/FormulaWindowSupport.h"
 #include "formula/Polynomials.h"
 #include "ui/Twips.h"
@@ -84,10 +83,8 @@ void FormpqFormel::pushRoot(int index) {
     QLineEdit* field = rootField(index);
     if (field->text().contains(QLatin1Char('i'))) {
         const double im = index == 3 ? im_ : -im_;
-        if (FormRechner* calc = AppContext::instance().calculatorWindow()) {
-            calc->model().PushComplex(numberText(re_), numberText(im));
-            calc->syncFromModel();
-        }
+        AppContext::instance().calculator().PushComplex(QString::fromStdString(numberText(re_)),
+                                                        QString::fromStdString(numberText(im)));
     } else {
         pushNumberText(field->text());
     }

@@ -1,6 +1,6 @@
 #include "formula/FormulaTranslation.h"
 
-#include "calc/CheckedMath.h"
+#include "core/CheckedMath.h"
 
 #include <algorithm>
 #include <string_view>

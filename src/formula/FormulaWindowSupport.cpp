@@ -1,13 +1,13 @@
 #include "formula/FormulaWindowSupport.h"
 
-#include "app/AppContext.h"
+#include "services/AppContext.h"
 #include "collection/ToolWindow.h"
 #include "formula/FormNullstellen.h"
 #include "formula/FormSimpson.h"
 #include "formula/FormSolveEQN.h"
 #include "formula/FormpqFormel.h"
 #include "formula/GlobalSolver.h"
-#include "ui/MessageService.h"
+#include "services/MessageService.h"
 #include "ui/Twips.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "formula/GlobalSolver.h"
 
-#include "calc/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "formula/ScriptEngine.h"
 
 #include <algorithm>

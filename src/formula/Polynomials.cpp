@@ -1,6 +1,6 @@
 #include "formula/Polynomials.h"
 
-#include "calc/CheckedMath.h"
+#include "core/CheckedMath.h"
 #include "collection/CollectionModel.h"
 #include "formula/ScriptEngine.h"
 

@@ -1,6 +1,6 @@
 #include "formula/ScriptEngine.h"
 
-#include "calc/CheckedMath.h"
+#include "core/CheckedMath.h"
 
 #include <muParserBase.h>
 

@@ -1,8 +1,8 @@
 #include "options/Constants.h"
 
 #include "calc/Calculator.h"
-#include "calc/CheckedMath.h"
-#include "calc/NumberText.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
 #include "core/FileRead.h"
 #include "formula/ScriptEngine.h"
 

@@ -3,15 +3,15 @@
 
 #include "collection/MDIFormMain.h"
 
-#include "app/AppContext.h"
-#include "app/DataFolder.h"
-#include "app/Language.h"
-#include "app/Settings.h"
+#include "services/AppContext.h"
+#include "services/DataFolder.h"
+#include "services/Language.h"
+#include "services/Settings.h"
 #include "calc/FormRechner.h"
 #include "skin/Button.h"
-#include "ui/Dialogs.h"
+#include "services/Dialogs.h"
 #include "ui/GridCellEditor.h"
-#include "ui/MessageService.h"
+#include "services/MessageService.h"
 #include "ui/Twips.h"
 
 #include <QAction>
@@ -120,7 +120,7 @@ FormOptionen::FormOptionen(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Fra
 FormOptionen::~FormOptionen() = default;
 
 FormRechner* FormOptionen::calculator() {
-    return AppContext::instance().calculatorWindow();
+    return calculatorForm();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 #include "options/FormTipps.h"
 
-#include "app/Settings.h"
+#include "services/Settings.h"
 #include "options/FormAbout.h"
 #include "skin/Button.h"
 #include "ui/Twips.h"

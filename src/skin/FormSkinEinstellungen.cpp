@@ -1,14 +1,14 @@
 #include "skin/FormSkinEinstellungen.h"
 
-#include "app/AppContext.h"
-#include "app/DataFolder.h"
+#include "services/AppContext.h"
+#include "services/DataFolder.h"
 #include "calc/FormRechner.h"
 #include "skin/FormSkinDesigner.h"
 #include "skin/SkinChooser.h"
 #include "skin/SkinEffects.h"
 #include "skin/SkinPicture.h"
-#include "ui/Dialogs.h"
-#include "ui/MessageService.h"
+#include "services/Dialogs.h"
+#include "services/MessageService.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -297,7 +297,7 @@ void FormSkinEinstellungen::CommandSave() {
 void FormSkinEinstellungen::CommandExit() {
     canvas_->hide();
     hide();
-    if (FormRechner* calculator = AppContext::instance().calculatorWindow()) calculator->show();
+    if (FormRechner* calculator = calculatorForm()) calculator->show();
 }
 
 void FormSkinEinstellungen::closeEvent(QCloseEvent* event) {

@@ -1,12 +1,12 @@
 #include "skin/SkinChooser.h"
 
-#include "app/AppContext.h"
-#include "app/DataFolder.h"
-#include "app/Settings.h"
+#include "services/AppContext.h"
+#include "services/DataFolder.h"
+#include "services/Settings.h"
 #include "calc/FormRechner.h"
 #include "skin/SkinPicture.h"
-#include "ui/Dialogs.h"
-#include "ui/MessageService.h"
+#include "services/Dialogs.h"
+#include "services/MessageService.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,7 +22,7 @@ const QString kSkinKey = QStringLiteral("Skin");
 // Shows the picture at `path` on the calculator and saves the path; false (and nothing
 // changed) when there is no calculator or the picture cannot be read.
 bool showSkin(const QString& path, QString* problem) {
-    FormRechner* calculator = AppContext::instance().calculatorWindow();
+    FormRechner* calculator = calculatorForm();
     if (!calculator) return false;
     const std::optional<QImage> picture = readSkinPicture(path, problem);
     if (!picture) return false;
@@ -52,7 +52,7 @@ bool applySkinFromSettings() {
 }
 
 void runSkinChooser(QWidget* parent) {
-    if (!AppContext::instance().calculatorWindow()) return;
+    if (!calculatorForm()) return;
     const std::optional<QString> chosen =
         chooseOpenFile(parent, QCoreApplication::translate("SkinChooser", "Choose a Skin"),
                        skinsFolder(), skinFileFilter());

@@ -1,7 +1,7 @@
 #include "skin/SkinEffects.h"
 
-#include "calc/CheckedMath.h"
-#include "calc/NumberText.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
 
 #include <QPainter>
 

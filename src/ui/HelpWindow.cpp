@@ -1,8 +1,8 @@
 #include "ui/HelpWindow.h"
 
-#include "app/DataFolder.h"
-#include "app/Language.h"
-#include "ui/MessageService.h"
+#include "services/DataFolder.h"
+#include "services/Language.h"
+#include "services/MessageService.h"
 
 #include <QCoreApplication>
 #include <QDir>

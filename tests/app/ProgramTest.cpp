@@ -1,12 +1,12 @@
 // Start-up and shutdown against the files of the data folder and the settings file: missing,
 // damaged, unreadable and unwritable files.
 #include "app/Program.h"
-#include "app/DataFolder.h"
-#include "app/Language.h"
-#include "app/Settings.h"
+#include "services/DataFolder.h"
+#include "services/Language.h"
+#include "services/Settings.h"
 #include "calc/StackFile.h"
 #include "skin/Button.h"
-#include "ui/MessageService.h"
+#include "services/MessageService.h"
 
 #include <QApplication>
 #include <QDir>

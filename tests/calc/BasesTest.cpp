@@ -1,7 +1,7 @@
 // Whole numbers in HEX, OCT and BIN: texts, the stack switch, arithmetic and bit logic.
 #include "CalcFixture.h"
 #include "calc/Bases.h"
-#include "calc/CheckedMath.h"
+#include "core/CheckedMath.h"
 
 using namespace vuvovo;
 

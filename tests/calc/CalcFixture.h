@@ -2,7 +2,7 @@
 // A calculator model driven by key words: "12.5 Enter 3 +" types digit groups and presses
 // keys by control name or a short alias.
 #include "calc/Calculator.h"
-#include "calc/Utf8.h"
+#include "core/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "calc/NumberText.h"
-#include "calc/Utf8.h"
+#include "core/NumberText.h"
+#include "core/Utf8.h"
 
 #include <gtest/gtest.h>
 

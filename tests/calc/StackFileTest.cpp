@@ -1,4 +1,4 @@
-#include "calc/NumberText.h"
+#include "core/NumberText.h"
 #include "calc/StackFile.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Complex numbers and vectors on the stack.
 #include "CalcFixture.h"
-#include "calc/NumberText.h"
+#include "core/NumberText.h"
 
 #include <cmath>
 #include <tuple>

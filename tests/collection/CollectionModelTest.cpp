@@ -1,5 +1,5 @@
 #include "collection/CollectionModel.h"
-#include "calc/CheckedMath.h"
+#include "core/CheckedMath.h"
 
 #include <gtest/gtest.h>
 

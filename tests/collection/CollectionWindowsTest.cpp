@@ -1,6 +1,6 @@
-#include "app/AppContext.h"
-#include "app/Language.h"
-#include "calc/CheckedMath.h"
+#include "services/AppContext.h"
+#include "services/Language.h"
+#include "core/CheckedMath.h"
 #include "calc/FormRechner.h"
 #include "collection/DrawingArea.h"
 #include "collection/FormChildTree.h"
@@ -8,7 +8,7 @@
 #include "collection/SolverWindow.h"
 #include "driver/CollectionWords.h"
 #include "ui/GridCellEditor.h"
-#include "ui/MessageService.h"
+#include "services/MessageService.h"
 #include "ui/Twips.h"
 
 #include <QAction>
@@ -400,7 +400,7 @@ TEST_F(CollectionTest, GivenFieldsKeepTheTooltipColourUntilReset) {
 
 TEST_F(CollectionTest, DoubleClickPushesToTheCalculatorAndFlashes) {
     FormRechner calc;
-    AppContext::instance().setCalculator(&calc);
+    AppContext::instance().setCalculator(&calc, &calc);
     showFormulaCollection();
     FormTestRoot* w = open(QStringLiteral("Rectangle"));
     ASSERT_TRUE(w);
@@ -426,7 +426,7 @@ TEST_F(CollectionTest, DoubleClickPushesToTheCalculatorAndFlashes) {
     QTRY_COMPARE_WITH_TIMEOUT(w->fieldBackground(3), SolverWindow::fieldColour(), 1000);
     EXPECT_EQ(w->fieldBackground(1), SolverWindow::givenColour());
     EXPECT_FALSE(w->flashTimer()->isActive());
-    AppContext::instance().setCalculator(nullptr);
+    AppContext::instance().setCalculator(nullptr, nullptr);
 }
 
 TEST_F(CollectionTest, DrawingAreaShowsCoordinatesAndCopies) {

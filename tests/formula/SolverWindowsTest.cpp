@@ -1,6 +1,6 @@
-#include "app/AppContext.h"
-#include "app/DataFolder.h"
-#include "app/Language.h"
+#include "services/AppContext.h"
+#include "services/DataFolder.h"
+#include "services/Language.h"
 #include "calc/FormRechner.h"
 #include "collection/MDIFormMain.h"
 #include "formula/EquationList.h"
@@ -11,7 +11,7 @@
 #include "formula/FormulaWindowSupport.h"
 #include "formula/GlobalSolver.h"
 #include "ui/GridCellEditor.h"
-#include "ui/MessageService.h"
+#include "services/MessageService.h"
 #include "ui/Twips.h"
 
 #include "../support/LineEditView.h"
@@ -60,10 +60,10 @@ protected:
             [this](QWidget*, const QString& text, const QString& title, MessageIcon icon) {
                 messages.push_back({text, title, icon});
             });
-        AppContext::instance().setCalculator(&calc);
+        AppContext::instance().setCalculator(&calc, &calc);
     }
     void TearDown() override {
-        AppContext::instance().setCalculator(nullptr);
+        AppContext::instance().setCalculator(nullptr, nullptr);
         setMessageHandler({});
         setLanguage(QStringLiteral("Eng"));
         QLocale::setDefault(QLocale::c());

@@ -1,15 +1,15 @@
 #include "options/FormOptionen.h"
 
-#include "app/AppContext.h"
-#include "app/DataFolder.h"
-#include "app/Language.h"
-#include "app/Settings.h"
+#include "services/AppContext.h"
+#include "services/DataFolder.h"
+#include "services/Language.h"
+#include "services/Settings.h"
 #include "calc/FormRechner.h"
-#include "calc/NumberText.h"
+#include "core/NumberText.h"
 #include "skin/Button.h"
-#include "ui/Dialogs.h"
+#include "services/Dialogs.h"
 #include "ui/GridCellEditor.h"
-#include "ui/MessageService.h"
+#include "services/MessageService.h"
 #include "ui/Twips.h"
 
 #include <QAction>
@@ -77,13 +77,13 @@ protected:
         calc = std::make_unique<FormRechner>();
         calc->move(600, 300);
         calc->show();
-        AppContext::instance().setCalculator(calc.get());
+        AppContext::instance().setCalculator(calc.get(), calc.get());
         opt = std::make_unique<FormOptionen>();
         QApplication::processEvents();
     }
     void TearDown() override {
         opt.reset();
-        AppContext::instance().setCalculator(nullptr);
+        AppContext::instance().setCalculator(nullptr, nullptr);
         calc.reset();
         setColourChooser({});
         setMessageHandler({});

@@ -1,6 +1,6 @@
-#include "app/AppContext.h"
-#include "app/Language.h"
-#include "app/Settings.h"
+#include "services/AppContext.h"
+#include "services/Language.h"
+#include "services/Settings.h"
 #include "calc/FormRechner.h"
 #include "options/FormAbout.h"
 #include "options/FormOptionen.h"
@@ -399,9 +399,9 @@ TEST_F(AboutTest, CentredOnItsOwner) {
 TEST_F(AboutTest, OpensBesideTheCalculatorWhenTheOptionsWindowWasNeverShown) {
     // As after start-up: the calculator shows, its options window is loaded but hidden.
     FormRechner calc;
-    AppContext::instance().setCalculator(&calc);
+    AppContext::instance().setCalculator(&calc, &calc);
     struct Unset {
-        ~Unset() { AppContext::instance().setCalculator(nullptr); }
+        ~Unset() { AppContext::instance().setCalculator(nullptr, nullptr); }
     } unset;
     FormOptionen options;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -1,14 +1,14 @@
-#include "app/AppContext.h"
-#include "app/DataFolder.h"
-#include "app/Settings.h"
+#include "services/AppContext.h"
+#include "services/DataFolder.h"
+#include "services/Settings.h"
 #include "calc/FormRechner.h"
 #include "skin/FormSkinDesigner.h"
 #include "skin/FormSkinEinstellungen.h"
 #include "skin/SkinChooser.h"
 #include "skin/SkinEffects.h"
 #include "skin/SkinPicture.h"
-#include "ui/Dialogs.h"
-#include "ui/MessageService.h"
+#include "services/Dialogs.h"
+#include "services/MessageService.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +41,7 @@ struct Message {
 class SkinWindows : public ::testing::Test {
 protected:
     SkinWindows() {
-        AppContext::instance().setCalculator(&calculator);
+        AppContext::instance().setCalculator(&calculator, &calculator);
         setMessageHandler([this](QWidget*, const QString& text, const QString& title, MessageIcon) {
             messages.push_back({text, title});
         });
@@ -61,7 +61,7 @@ protected:
             [this](QWidget*, const QColor&) -> std::optional<QColor> { return colourAnswer; });
     }
     ~SkinWindows() override {
-        AppContext::instance().setCalculator(nullptr);
+        AppContext::instance().setCalculator(nullptr, nullptr);
         AppContext::instance().exitProgram = {};
         setMessageHandler({});
         setOpenFileChooser({});

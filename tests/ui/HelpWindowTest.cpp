@@ -1,7 +1,7 @@
 #include "ui/HelpWindow.h"
-#include "app/DataFolder.h"
-#include "app/Language.h"
-#include "ui/MessageService.h"
+#include "services/DataFolder.h"
+#include "services/Language.h"
+#include "services/MessageService.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 #include "driver/Driver.h"
 
 #include "driver/CollectionWords.h"
-#include "app/AppContext.h"
-#include "app/DataFolder.h"
-#include "app/Language.h"
+#include "services/AppContext.h"
+#include "services/DataFolder.h"
+#include "services/Language.h"
 #include "app/Program.h"
 #include "options/FormOptionen.h"
-#include "app/Settings.h"
+#include "services/Settings.h"
 #include "calc/FormRechner.h"
 #include "skin/Button.h"
-#include "ui/MessageService.h"
+#include "services/MessageService.h"
 
 #include <QAbstractButton>
 #include <QApplication>

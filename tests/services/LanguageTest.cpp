@@ -1,5 +1,5 @@
 // The German of Qt's own dialogs and buttons comes and goes with the program's German.
-#include "app/Language.h"
+#include "services/Language.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

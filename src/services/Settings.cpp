@@ -1,6 +1,6 @@
-#include "app/Settings.h"
+#include "services/Settings.h"
 
-#include "app/DataFolder.h"
+#include "services/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

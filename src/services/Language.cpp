@@ -1,4 +1,4 @@
-#include "app/Language.h"
+#include "services/Language.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,29 +2,32 @@
 // What the windows share: the link through which tool windows send results to the
 // calculator's stack.
 #include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
 namespace vuvovo {
 
-class FormRechner;
-
-// Tool windows push results only through this.
+// Tool windows push results only through this; the calculator window provides it.
 class CalculatorLink {
 public:
     virtual ~CalculatorLink() = default;
     virtual void PushText(const QString& text) = 0;
     virtual QString CleanNumberText(const QString& text) const = 0;
+    // A 2D value from its real and imaginary parts, as number texts.
+    virtual void PushComplex(const QString& re, const QString& im) = 0;
 };
 
 class AppContext {
 public:
     static AppContext& instance();
 
-    // The calculator window of this run; the link is valid while it lives.
-    void setCalculator(FormRechner* form);
-    FormRechner* calculatorWindow() const { return calculator_; }
+    // The calculator window of this run and its link; both valid while the window lives.
+    // Without one, pushes go nowhere.
+    void setCalculator(QWidget* window, CalculatorLink* link);
+    QWidget* calculatorWindow() const { return calculatorWindow_; }
     CalculatorLink& calculator();
 
     // What the calculator's keys and menu open; set by the start-up, which knows the
@@ -45,7 +48,8 @@ public:
     std::function<void()> exitProgram;
 
 private:
-    FormRechner* calculator_ = nullptr;
+    QPointer<QWidget> calculatorWindow_;
+    CalculatorLink* link_ = nullptr;
 };
 
 } // namespace vuvovo

@@ -1,5 +1,5 @@
-#include "calc/CheckedMath.h"
-#include "calc/NumberText.h"
+#include "core/CheckedMath.h"
+#include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 

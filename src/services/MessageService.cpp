@@ -1,4 +1,4 @@
-#include "ui/MessageService.h"
+#include "services/MessageService.h"
 
 #include <QMessageBox>
 

@@ -1,7 +1,7 @@
-#include "calc/NumberText.h"
+#include "core/NumberText.h"
 
-#include "calc/CheckedMath.h"
-#include "calc/Utf8.h"
+#include "core/CheckedMath.h"
+#include "core/Utf8.h"
 
 #include <charconv>
 #include <climits>

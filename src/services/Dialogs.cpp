@@ -1,4 +1,4 @@
-#include "ui/Dialogs.h"
+#include "services/Dialogs.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

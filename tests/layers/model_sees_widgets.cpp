@@ -1,0 +1,2 @@
+// Must not build: the models use no Qt Widgets.
+#include <QWidget>

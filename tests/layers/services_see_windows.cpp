@@ -1,0 +1,2 @@
+// Must not build: services lie below the windows.
+#include "calc/FormRechner.h"
