@@ -4,6 +4,7 @@
 #include "services/DataFolder.h"
 #include "services/Language.h"
 #include "services/Settings.h"
+#include "services/WindowRegistry.h"
 #include "calc/FormRechner.h"
 #include "calc/StackFile.h"
 #include "collection/MDIFormMain.h"
@@ -67,7 +68,7 @@ Program::Program()
     tipsTimer_.setSingleShot(true);
     tipsTimer_.setInterval(500);
     connect(&tipsTimer_, &QTimer::timeout, this, [this] {
-        if (tipsWanted() && AppContext::instance().showTips) AppContext::instance().showTips();
+        if (tipsWanted()) openWindow(QStringLiteral("FormTipps"));
     });
 }
 
@@ -135,20 +136,8 @@ void Program::start()
     // The options window stays loaded, hidden; it owns the popup menu.
     options_ = new FormOptionen;
     FormOptionen* options = options_;
-    ctx.showPopupMenu = [options](const QPoint& p) { options->showPopupMenu(p); };
-    ctx.showOptions = [options] { options->showOptions(); };
-    ctx.dockWindows = [options] { options->placeBesideCalculator(); };
     connect(form, &FormRechner::baseRestoreRequested, options, &FormOptionen::restoreBase);
-    ctx.exitProgram = [form] { form->close(); };
-    ctx.showHelp = [form] { HelpWindow::showHelp(form); };
-    ctx.showFormulaCollection = [] { showFormulaCollection(); };
-    ctx.showSkinChooser = [form] { runSkinChooser(form); };
-    ctx.showSkinDesigner = [] { openSkinDesigner(); };
-    ctx.showAbout = [options] { FormAbout::showAbout(options); };
-    ctx.showTips = [this] {
-        // The tips window's check box decides whether it shows at the next start.
-        connect(FormTipps::showTips(), &FormTipps::tippsChanged, this, &Program::setTipps);
-    };
+    registerWindows(form, options);
 
     loadStack();
     calc.SaveLastStack();
@@ -209,6 +198,29 @@ void Program::start()
     if (!options->lastLoadProblem().isEmpty())
         showMessage(form, options->lastLoadProblem(), calculatorTitle(), MessageIcon::Information);
     tipsTimer_.start();
+}
+
+void Program::registerWindows(FormRechner* form, FormOptionen* options)
+{
+    // What this run's keys and menus open; the entries go with `registrations_`.
+    registrations_ = new QObject(this);
+    QObject* owner = registrations_;
+    registerWindow(
+        QString::fromLatin1(kPopupMenuId),
+        WindowEntry{[options](const QPoint& at) { options->showPopupMenu(at); }, {}}, owner);
+    registerWindow(QString::fromLatin1(kDockWindowsId), [options] { options->placeBesideCalculator(); },
+                   owner);
+    registerWindow(QString::fromLatin1(kExitProgramId), [form] { form->close(); }, owner);
+    registerWindow(QStringLiteral("FormOptionen"), [options] { options->showOptions(); }, owner);
+    registerWindow(QStringLiteral("FormAbout"), [options] { FormAbout::showAbout(options); }, owner);
+    registerWindow(QStringLiteral("FormTipps"), [this] {
+        // The tips window's check box decides whether it shows at the next start.
+        connect(FormTipps::showTips(), &FormTipps::tippsChanged, this, &Program::setTipps);
+    }, owner);
+    registerWindow(QStringLiteral("HelpWindow"), [form] { HelpWindow::showHelp(form); }, owner);
+    registerWindow(QStringLiteral("MDIFormMain"), [] { showFormulaCollection(); }, owner);
+    registerWindow(QStringLiteral("SkinChooser"), [form] { runSkinChooser(form); }, owner);
+    registerWindow(QStringLiteral("FormSkinEinstellungen"), [] { openSkinDesigner(); }, owner);
 }
 
 void Program::applyCalcTransp()
@@ -318,18 +330,8 @@ void Program::shutdown()
     tipsTimer_.stop();
     AppSettings::setChangeListener({});
     saveState();
-    AppContext& ctx = AppContext::instance();
-    ctx.setCalculator(nullptr, nullptr);
-    ctx.showPopupMenu = nullptr;
-    ctx.showOptions = nullptr;
-    ctx.dockWindows = nullptr;
-    ctx.exitProgram = nullptr;
-    ctx.showHelp = nullptr;
-    ctx.showAbout = nullptr;
-    ctx.showTips = nullptr;
-    ctx.showFormulaCollection = nullptr;
-    ctx.showSkinChooser = nullptr;
-    ctx.showSkinDesigner = nullptr;
+    AppContext::instance().setCalculator(nullptr, nullptr);
+    delete registrations_.data(); // and with it every window this run registered
     closeFormulaCollection();
     FormAbout::unloadAbout();
     delete options_.data();

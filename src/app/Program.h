@@ -42,6 +42,7 @@ private:
     void scheduleSave();
     void loadStack();
     void applyCalcTransp();
+    void registerWindows(FormRechner* form, FormOptionen* options);
     bool saveStackFile(QString* problem);
 
     // The base that the settings file on disk holds; the stack file is always written in it,
@@ -52,6 +53,7 @@ private:
 
     QPointer<FormRechner> calculator_;
     QPointer<FormOptionen> options_;
+    QPointer<QObject> registrations_;
     QTimer saveTimer_;
     QTimer tipsTimer_;
     QString tipps_ = QStringLiteral("True");

@@ -2,6 +2,7 @@
 
 #include "calc/KeyboardMap.h"
 #include "services/AppContext.h"
+#include "services/WindowRegistry.h"
 #include "services/Settings.h"
 #include "calc/StateImage.h"
 #include "core/NumberText.h"
@@ -387,7 +388,7 @@ void FormRechner::changeEvent(QEvent* event)
 
 void FormRechner::showPopupMenu(const QPoint& globalPos)
 {
-    if (AppContext::instance().showPopupMenu) AppContext::instance().showPopupMenu(globalPos);
+    openWindow(QString::fromLatin1(kPopupMenuId), globalPos);
     // The menu took the pointer away from the key it was opened on without a leave event.
     syncHover();
 }
@@ -399,20 +400,19 @@ void FormRechner::syncHover()
 
 void FormRechner::runKey(const QString& name)
 {
-    // Keys that open windows rather than compute.
-    auto& ctx = AppContext::instance();
-    auto open = [&](const std::function<void()>& hook) {
+    // Keys that open windows rather than compute; a window not built yet opens nothing.
+    auto open = [&](const char* id) {
         if (anyCursorModeToLeave()) syncFromModel();
-        if (hook) hook();
+        openWindow(QString::fromLatin1(id));
     };
-    if (name == QLatin1String("CommandFormula")) return open(ctx.showHelp);
+    if (name == QLatin1String("CommandFormula")) return open("HelpWindow");
     if (name == QLatin1String("CommandUnitsShow")) {
         if (Button* b = keys_.value(name); b && !b->isEnabled()) return;
-        return open(ctx.showUnits);
+        return open("FormUnits");
     }
-    if (name == QLatin1String("CommandPlot")) return open(ctx.showFormulaCollection);
-    if (name == QLatin1String("CommandMatrize")) return open(ctx.showMatrix);
-    if (name == QString::fromStdString(kOptionsTarget)) return open(ctx.showOptions);
+    if (name == QLatin1String("CommandPlot")) return open("MDIFormMain");
+    if (name == QLatin1String("CommandMatrize")) return open("FormMatrize");
+    if (name == QString::fromStdString(kOptionsTarget)) return open("FormOptionen");
     if (name == QString::fromStdString(kPopupMenuTarget)) {
         showPopupMenu(mapToGlobal(QPoint(width() / 3, height() / 3)));
         return;
@@ -584,7 +584,7 @@ void FormRechner::resetImages()
 
 void FormRechner::mousePressEvent(QMouseEvent* event)
 {
-    if (AppContext::instance().dockWindows) AppContext::instance().dockWindows();
+    openWindow(QString::fromLatin1(kDockWindowsId));
     if (event->button() == Qt::RightButton) {
         showPopupMenu(event->globalPosition().toPoint());
         return;

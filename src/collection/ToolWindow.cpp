@@ -3,19 +3,13 @@
 #include "collection/CollectionModel.h"
 #include "collection/FormChildTree.h"
 #include "collection/MDIFormMain.h"
+#include "services/Language.h"
+#include "services/WindowRegistry.h"
 #include "ui/Twips.h"
 
-#include <QMap>
 #include <QMdiSubWindow>
 
 namespace vuvovo {
-
-namespace {
-QMap<QString, ToolWindowFactory>& registry() {
-    static QMap<QString, ToolWindowFactory> r;
-    return r;
-}
-} // namespace
 
 ToolWindow::ToolWindow(const QString& formName, QWidget* parent) : QWidget(parent) {
     setObjectName(formName);
@@ -38,22 +32,39 @@ void ToolWindow::FormPos() {
     w->setGeometry(twipsRect(r.left, r.top, r.width, r.height));
 }
 
+namespace {
+// What opening a tool window by its id does: the collection opens, and the window's leaf is
+// pressed unless the window is open already (a second press would close it).
+void openThroughNavigator(const QString& formName) {
+    showFormulaCollection();
+    MDIFormMain* frame = MDIFormMain::current();
+    if (!frame || !frame->navigator() || openToolWindow(formName)) return;
+    const QString caption = QString::fromStdString(
+        captionOfForm(formName.toStdString(), languageMode().toStdString()));
+    if (!caption.isEmpty()) clickNavigatorLeaf(caption);
+}
+} // namespace
+
 void registerToolWindow(const QString& formName, ToolWindowFactory factory) {
-    registry().insert(formName, std::move(factory));
+    // The factory's windows are tool windows; the registry holds them as widgets.
+    WindowEntry entry{[formName](const QPoint&) { openThroughNavigator(formName); }, {}};
+    if (factory) entry.create = [factory = std::move(factory)]() -> QWidget* { return factory(); };
+    registerWindow(formName, std::move(entry));
 }
 
 void unregisterToolWindow(const QString& formName) {
-    registry().remove(formName);
+    unregisterWindow(formName);
 }
 
 bool isToolWindowRegistered(const QString& formName) {
-    return registry().contains(formName);
+    return canCreateWindow(formName);
 }
 
 ToolWindow* createToolWindow(const QString& formName) {
-    const auto it = registry().constFind(formName);
-    if (it == registry().constEnd() || !*it) return nullptr;
-    return (*it)();
+    QWidget* w = createWindow(formName);
+    if (auto* tool = qobject_cast<ToolWindow*>(w)) return tool;
+    delete w;
+    return nullptr;
 }
 
 } // namespace vuvovo

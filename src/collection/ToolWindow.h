@@ -38,7 +38,8 @@ public:
 
 using ToolWindowFactory = std::function<ToolWindow*()>;
 
-// Binds a form name of the navigator's table to the code that creates its window.
+// Binds a form name of the navigator's table to the code that creates its window, in the
+// window registry: openWindow(formName) then opens the collection and the window's leaf.
 // Registering a name again replaces the factory.
 void registerToolWindow(const QString& formName, ToolWindowFactory factory);
 template <class W> void registerToolWindow(const QString& formName) {

@@ -4,6 +4,7 @@
 #include "collection/MDIFormMain.h"
 
 #include "services/AppContext.h"
+#include "services/WindowRegistry.h"
 #include "services/DataFolder.h"
 #include "services/Language.h"
 #include "services/Settings.h"
@@ -62,9 +63,8 @@ template <class W> W* named(W* widget, const char* name) {
     return widget;
 }
 
-void callHook(std::function<void()> AppContext::*hook) {
-    const auto& f = AppContext::instance().*hook;
-    if (f) f();
+void openById(const char* windowId) {
+    openWindow(QString::fromLatin1(windowId));
 }
 
 void paintSample(QLabel* label, int colour) {
@@ -259,9 +259,9 @@ void FormOptionen::buildLookTab(QWidget* page) {
     schriftFarbe_ = button("SchriftFarbe", QString(), 120, top1 + 4 * step + 180, keyWidth);
 
     // The skin designer has no entry of its own yet; both buttons open the skin chooser.
-    connect(command3_, &QPushButton::clicked, this, [] { callHook(&AppContext::showSkinDesigner); });
+    connect(command3_, &QPushButton::clicked, this, [] { openById("FormSkinEinstellungen"); });
     connect(commandSkin_, &QPushButton::clicked, this,
-            [] { callHook(&AppContext::showSkinChooser); });
+            [] { openById("SkinChooser"); });
     connect(slider_, &QSlider::valueChanged, this, [](int value) {
         if (FormRechner* c = calculator()) c->setCalcTransp(value);
     });
@@ -289,7 +289,7 @@ void FormOptionen::buildPopupMenu() {
     };
 
     mnuFile_ = submenu(popup_, "mnuFile");
-    mnuExit_ = entry(mnuFile_, "mnuExit", [] { callHook(&AppContext::exitProgram); });
+    mnuExit_ = entry(mnuFile_, "mnuExit", [] { openById(kExitProgramId); });
 
     mnuKonstante_ = submenu(popup_, "mnuKonstante");
     for (int k = 1; k <= ConstantsTable::kRows; ++k) {
@@ -301,15 +301,15 @@ void FormOptionen::buildPopupMenu() {
     mnuEinstellungen_ = submenu(popup_, "mnuEinstellungen");
     mnuOptionen_ = entry(mnuEinstellungen_, "mnuOptionen", [this] { showOptions(); });
     mnuSkins_ =
-        entry(mnuEinstellungen_, "mnuSkins", [] { callHook(&AppContext::showSkinChooser); });
+        entry(mnuEinstellungen_, "mnuSkins", [] { openById("SkinChooser"); });
 
     mnuFormelnFunktionen_ =
-        entry(popup_, "mnuFormelnFunktionen", [] { callHook(&AppContext::showFormulaCollection); });
-    mnuMatrizen_ = entry(popup_, "mnuMatrizen", [] { callHook(&AppContext::showMatrix); });
+        entry(popup_, "mnuFormelnFunktionen", [] { openById("MDIFormMain"); });
+    mnuMatrizen_ = entry(popup_, "mnuMatrizen", [] { openById("FormMatrize"); });
 
     mnuFragezeichen_ = submenu(popup_, "mnuFragezeichen");
-    mnuHelp_ = entry(mnuFragezeichen_, "mnuHelp", [] { callHook(&AppContext::showHelp); });
-    mnuAbout_ = entry(mnuFragezeichen_, "mnuAbout", [] { callHook(&AppContext::showAbout); });
+    mnuHelp_ = entry(mnuFragezeichen_, "mnuHelp", [] { openById("HelpWindow"); });
+    mnuAbout_ = entry(mnuFragezeichen_, "mnuAbout", [] { openById("FormAbout"); });
 }
 
 void FormOptionen::applyRoundedShape() {

@@ -1,12 +1,9 @@
 #pragma once
 // What the windows share: the link through which tool windows send results to the
 // calculator's stack.
-#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
-#include <functional>
 
 namespace vuvovo {
 
@@ -30,22 +27,8 @@ public:
     QWidget* calculatorWindow() const { return calculatorWindow_; }
     CalculatorLink& calculator();
 
-    // What the calculator's keys and menu open; set by the start-up, which knows the
-    // windows. An unset hook does nothing.
-    std::function<void(const QPoint& globalPos)> showPopupMenu; // mnuPopUp1 of the options window
-    std::function<void()> showOptions;
-    std::function<void()> showHelp;
-    std::function<void()> showAbout;
-    std::function<void()> showTips;
-    std::function<void()> showSkinChooser;
-    std::function<void()> showSkinDesigner;
-    std::function<void()> showUnits;
-    std::function<void()> showFormulaCollection;
-    std::function<void()> showMatrix;
-    // Places the options window (and later the unit converter) beside the calculator.
-    std::function<void()> dockWindows;
-    // Runs the normal shutdown (stack file, settings, windows) and ends the program.
-    std::function<void()> exitProgram;
+    // What the calculator's keys and menus open is in the window registry
+    // (services/WindowRegistry.h).
 
 private:
     QPointer<QWidget> calculatorWindow_;

@@ -21,4 +21,20 @@ void setMessageHandler(MessageHandler handler);
 
 QString messageIconName(MessageIcon icon);
 
+// A box with Retry and Cancel: true when the user chose Retry.
+bool askRetry(QWidget* parent, const QString& text, const QString& title,
+              MessageIcon icon = MessageIcon::Warning);
+using RetryHandler = std::function<bool(QWidget* parent, const QString& text,
+                                        const QString& title, MessageIcon icon)>;
+void setRetryHandler(RetryHandler handler); // empty: the real box
+
+// A question with Yes, No and Cancel (or only Yes and No); Escape or the close box cancel,
+// and where there is no Cancel button that counts as No.
+enum class Answer { Yes, No, Cancel };
+Answer askQuestion(QWidget* parent, const QString& text, const QString& title,
+                   bool withCancel = true);
+using QuestionHandler = std::function<Answer(QWidget* parent, const QString& text,
+                                             const QString& title, bool withCancel)>;
+void setQuestionHandler(QuestionHandler handler); // empty: the real box
+
 } // namespace vuvovo

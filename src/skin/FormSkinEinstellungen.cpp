@@ -1,6 +1,7 @@
 #include "skin/FormSkinEinstellungen.h"
 
 #include "services/AppContext.h"
+#include "services/WindowRegistry.h"
 #include "services/DataFolder.h"
 #include "calc/FormRechner.h"
 #include "skin/FormSkinDesigner.h"
@@ -306,8 +307,7 @@ void FormSkinEinstellungen::closeEvent(QCloseEvent* event) {
         QWidget::closeEvent(event);
         return;
     }
-    const auto& exitProgram = AppContext::instance().exitProgram;
-    if (!exitProgram) {
+    if (!isWindowRegistered(QString::fromLatin1(kExitProgramId))) {
         // Without a shutdown to run, the close box must not strand the hidden calculator.
         event->ignore();
         CommandExit();
@@ -318,7 +318,7 @@ void FormSkinEinstellungen::closeEvent(QCloseEvent* event) {
     exiting_ = true;
     canvas_->hide();
     QTimer::singleShot(0, qApp, [self = QPointer<FormSkinEinstellungen>(this)] {
-        if (const auto& hook = AppContext::instance().exitProgram) hook();
+        openWindow(QString::fromLatin1(kExitProgramId));
         if (self) self->exiting_ = false;
     });
     QWidget::closeEvent(event);

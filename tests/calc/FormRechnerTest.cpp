@@ -1,4 +1,5 @@
 #include "services/AppContext.h"
+#include "services/WindowRegistry.h"
 #include "services/Language.h"
 #include "core/NumberText.h"
 #include "calc/StateImage.h"
@@ -176,9 +177,9 @@ TEST_F(FormTest, MainKeyboardOperatorsF1AndEquals)
     EXPECT_EQ(form.key("CommandAdd")->look(), Button::Normal);
     EXPECT_FALSE(form.keyThrottled());
     bool helpOpened = false;
-    AppContext::instance().showHelp = [&] { helpOpened = true; };
+    registerWindow(QStringLiteral("HelpWindow"), [&] { helpOpened = true; });
     type(Qt::Key_F1);
-    AppContext::instance().showHelp = nullptr;
+    unregisterWindow(QStringLiteral("HelpWindow"));
     EXPECT_TRUE(helpOpened);
 }
 
@@ -262,14 +263,14 @@ TEST_F(FormTest, HoverLeavesAKeyTheMenuOrALayoutTookThePointerFrom)
     QApplication::sendEvent(sine, &enter2);
     ASSERT_TRUE(sine->isHovered());
     bool shown = false;
-    AppContext::instance().showPopupMenu = [&](const QPoint&) {
-        // The pointer goes to the menu and on; no leave event reaches the key.
-        shown = true;
-        QCursor::setPos(form.mapToGlobal(QPoint(-50, -50)));
-    };
+    registerWindow(QString::fromLatin1(kPopupMenuId), WindowEntry{[&](const QPoint&) {
+                       // The pointer goes to the menu and on; no leave event reaches the key.
+                       shown = true;
+                       QCursor::setPos(form.mapToGlobal(QPoint(-50, -50)));
+                   }, {}});
     QCursor::setPos(sine->mapToGlobal(sine->rect().center()));
     QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, sine->mapTo(&form, sine->rect().center()));
-    AppContext::instance().showPopupMenu = nullptr;
+    unregisterWindow(QString::fromLatin1(kPopupMenuId));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(sine->isHovered());
 }

@@ -1,6 +1,7 @@
 #include "options/FormOptionen.h"
 
 #include "services/AppContext.h"
+#include "services/WindowRegistry.h"
 #include "services/DataFolder.h"
 #include "services/Language.h"
 #include "services/Settings.h"
@@ -470,24 +471,20 @@ TEST_F(OptionsTest, SliderSetsTheCalculatorsOpacity) {
 
 TEST_F(OptionsTest, SkinAndMenuEntriesCallTheirHooks) {
     std::map<std::string, int> calls;
-    AppContext& ctx = AppContext::instance();
-    const std::pair<std::function<void()> AppContext::*, const char*> hooks[] = {
-        {&AppContext::showSkinChooser, "skin"},
-        {&AppContext::showSkinDesigner, "designer"},
-        {&AppContext::exitProgram, "exit"},
-        {&AppContext::showHelp, "help"},
-        {&AppContext::showAbout, "about"},
-        {&AppContext::showFormulaCollection, "ff"},
-        {&AppContext::showMatrix, "matrix"},
+    const std::pair<const char*, const char*> hooks[] = {
+        {"SkinChooser", "skin"},  {"FormSkinEinstellungen", "designer"},
+        {kExitProgramId, "exit"}, {"HelpWindow", "help"},
+        {"FormAbout", "about"},   {"MDIFormMain", "ff"},
+        {"FormMatrize", "matrix"},
     };
-    // Unset hooks do nothing.
+    // Windows nobody registered open nothing.
     for (const char* name :
          {"mnuExit", "mnuSkins", "mnuHelp", "mnuAbout", "mnuFormelnFunktionen", "mnuMatrizen"})
         action(name)->trigger();
     click("CommandSkin");
 
-    for (const auto& [hook, name] : hooks)
-        ctx.*hook = [&calls, n = std::string(name)] { ++calls[n]; };
+    for (const auto& [id, name] : hooks)
+        registerWindow(QString::fromLatin1(id), [&calls, n = std::string(name)] { ++calls[n]; });
     click("CommandSkin");
     click("Command3");
     action("mnuSkins")->trigger();
@@ -496,8 +493,8 @@ TEST_F(OptionsTest, SkinAndMenuEntriesCallTheirHooks) {
     action("mnuAbout")->trigger();
     action("mnuFormelnFunktionen")->trigger();
     action("mnuMatrizen")->trigger();
-    for (const auto& [hook, name] : hooks)
-        ctx.*hook = nullptr;
+    for (const auto& [id, name] : hooks)
+        unregisterWindow(QString::fromLatin1(id));
     // CommandSkin and mnuSkins choose a skin; Command3 opens the designer.
     const std::map<std::string, int> expected = {{"skin", 2},  {"designer", 1}, {"exit", 1}, {"help", 1},
                                                  {"about", 1}, {"ff", 1},       {"matrix", 1}};

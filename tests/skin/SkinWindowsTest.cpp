@@ -1,4 +1,5 @@
 #include "services/AppContext.h"
+#include "services/WindowRegistry.h"
 #include "services/DataFolder.h"
 #include "services/Settings.h"
 #include "calc/FormRechner.h"
@@ -62,7 +63,7 @@ protected:
     }
     ~SkinWindows() override {
         AppContext::instance().setCalculator(nullptr, nullptr);
-        AppContext::instance().exitProgram = {};
+        unregisterWindow(QString::fromLatin1(kExitProgramId));
         setMessageHandler({});
         setOpenFileChooser({});
         setSaveFileChooser({});
@@ -469,10 +470,10 @@ TEST_F(Designer, ExitHidesTheDesignerAndShowsTheCalculator) {
 
 TEST_F(Designer, CloseBoxRunsTheProgramsShutdown) {
     int exits = 0;
-    AppContext::instance().exitProgram = [&] {
+    registerWindow(QString::fromLatin1(kExitProgramId), [&] {
         ++exits;
         tool.close(); // the shutdown closes every window, this one too
-    };
+    });
     tool.canvas()->show();
     tool.show();
     tool.close();
@@ -483,7 +484,7 @@ TEST_F(Designer, CloseBoxRunsTheProgramsShutdown) {
     EXPECT_FALSE(calculator.isVisible());
 
     // Without a shutdown to run, the close box acts as Exit.
-    AppContext::instance().exitProgram = {};
+    unregisterWindow(QString::fromLatin1(kExitProgramId));
     tool.show();
     tool.close();
     EXPECT_FALSE(tool.isVisible());

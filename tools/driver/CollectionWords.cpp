@@ -1,5 +1,6 @@
 #include "driver/CollectionWords.h"
 
+#include "driver/Driver.h"
 #include "collection/MDIFormMain.h"
 #include "ui/GridCellEditor.h"
 
@@ -123,6 +124,19 @@ bool printItems(QWidget* control, const DriverOutput& print) {
     return false;
 }
 
+bool printRows(QWidget* control, const DriverOutput& print) {
+    auto* view = qobject_cast<QTableView*>(control);
+    const QAbstractItemModel* model = view ? view->model() : nullptr;
+    if (!model) return false;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data(Qt::DisplayRole).toString();
+        print(cells.join(QLatin1Char('|')));
+    }
+    return true;
+}
+
 bool setEditableCombo(QWidget* control, const QString& text) {
     auto* combo = qobject_cast<QComboBox*>(control);
     if (!combo || !combo->isEditable()) return false;
@@ -151,9 +165,18 @@ bool runCollectionWord(const QString& word, const QString& arg, const DriverOutp
             printGridCell(arg, print, error);
             return true;
         }
-        if (QWidget* c = findFormControl(arg)) return printItems(c, print);
+        if (QWidget* c = findFormControl(arg)) return printItems(c, print) || printRows(c, print);
     }
     return false;
+}
+
+void registerCollectionWords(DriverWords& words) {
+    for (const QString word : {QStringLiteral("leaf"), QStringLiteral("cell"), QStringLiteral("print")})
+        words.add(word, [word](Driver& d, const QString& arg, const QString&) {
+            return runCollectionWord(
+                word, arg, [&d](const QString& s) { d.print(s); },
+                [&d](const QString& s) { d.error(s); });
+        });
 }
 
 } // namespace vuvovo

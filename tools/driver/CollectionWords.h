@@ -9,6 +9,7 @@
 //                                with the text, committed with Enter) when it has one
 //   print Form.Grid ROW COL      prints the text of a cell
 //   print Form.List              for a list or combo box: its items, one a line
+//   print Form.Grid              for a grid: every row, top row first, cells joined by "|"
 // Windows are found among the top-level windows and the collection's child windows.
 #include <QString>
 
@@ -37,6 +38,8 @@ bool printGridCell(const QString& arg, const DriverOutput& print, const DriverOu
 bool typeGridCell(const QString& arg, const DriverOutput& error);
 // Prints the items of a list or combo box, one a line; false for any other control.
 bool printItems(QWidget* control, const DriverOutput& print);
+// Prints every row of a grid, cells joined by "|"; false for any other control.
+bool printRows(QWidget* control, const DriverOutput& print);
 // Types into an editable combo box as a user does; false for any other control.
 bool setEditableCombo(QWidget* control, const QString& text);
 
