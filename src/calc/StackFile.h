@@ -1,5 +1,5 @@
 #pragma once
-// The stack file: 350 double-quoted records (levels 1 to 50, seven fields each), CR LF ends.
+// The stack file: a list file of 350 quoted records (levels 1 to 50, seven fields each).
 // A double quote inside a field is written doubled, so every text comes back whole.
 #include "calc/Stack.h"
 
@@ -18,10 +18,5 @@ struct StackFileContent {
 // left as they are (the caller clears the stack first). Anything after the 350th record is
 // ignored.
 StackFileContent readStackFile(const std::string& content, Stack& stack);
-
-// One record: the field in quotes, inner quotes doubled.
-std::string quoteRecord(const std::string& field);
-// Reads one line as a quoted record; false when it is none.
-bool unquoteRecord(std::string line, std::string& field);
 
 } // namespace vuvovo

@@ -1,10 +1,6 @@
 #include "collection/CollectionModel.h"
 
-#include "core/CheckedMath.h"
-#include "core/NumberText.h"
-
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace vuvovo {
@@ -117,25 +113,6 @@ void addChildren(int parent, Lang lang, std::vector<BuiltNode>& out) {
     }
 }
 
-// Shared by both formats: the digits of `value` correctly rounded to `significant`
-// digits, and the decimal exponent of the first one.
-struct Digits {
-    std::string digits;
-    int exponent;
-};
-Digits decimalDigits(double magnitude, int significant) {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                                   significant - 1);
-    const std::string s(buf, res.ptr);
-    const auto e = s.find('e');
-    int exponent = 0;
-    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), exponent);
-    std::string digits = s.substr(0, 1) + (e > 2 ? s.substr(2, e - 2) : std::string());
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    return {digits, exponent};
-}
 } // namespace
 
 std::span<const TreeRow> collectionTree() {
@@ -199,51 +176,6 @@ TwipRect placeToolWindow(const TwipRect& navigator, int frameWidth, const TwipRe
     if (r.height < kToolWindowMinSize) r.height = kToolWindowMinSize;
     if (r.width < kToolWindowMinSize) r.width = kToolWindowMinSize;
     return r;
-}
-
-std::string formatGeneral(double value, char decimalSeparator) {
-    if (!std::isfinite(value)) throw CalcError(ErrOverflow);
-    if (value == 0.0) return "0"; // also for -0
-    const auto [digits, exponent] = decimalDigits(std::fabs(value), 15);
-    std::string out = value < 0 ? "-" : "";
-    if (exponent >= 15 || exponent < -4) {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) out += decimalSeparator + digits.substr(1);
-        out += exponent < 0 ? "E-" : "E+";
-        std::string e = std::to_string(std::abs(exponent));
-        if (e.size() < 2) e.insert(0, "0");
-        out += e;
-    } else if (exponent < 0) {
-        out += '0';
-        out += decimalSeparator;
-        out += std::string(static_cast<size_t>(-exponent - 1), '0');
-        out += digits;
-    } else {
-        const size_t intLen = static_cast<size_t>(exponent) + 1;
-        if (digits.size() <= intLen) {
-            out += digits + std::string(intLen - digits.size(), '0');
-        } else {
-            out += digits.substr(0, intLen) + decimalSeparator + digits.substr(intLen);
-        }
-    }
-    return out;
-}
-
-std::string formatFixed2(double value, char decimalSeparator) {
-    if (!std::isfinite(value)) throw CalcError(ErrOverflow);
-    char buf[400];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
-    std::string s(buf, res.ptr);
-    if (s.back() == '0') s.pop_back(); // "0.0#": the second decimal only when it counts
-    if (s == "-0.0") s = "0.0";
-    std::replace(s.begin(), s.end(), '.', decimalSeparator);
-    return s;
-}
-
-double readFieldText(std::string_view text) {
-    std::string s(text);
-    std::replace(s.begin(), s.end(), ',', '.');
-    return readNumber(s);
 }
 
 } // namespace vuvovo

@@ -1,6 +1,6 @@
 #pragma once
-// The formula collection without widgets: the navigator's tree as one table, the placement
-// rule in twips, and the number formats of the solver windows.
+// The formula collection without widgets: the navigator's tree as one table and the placement
+// rule in twips.
 #include <optional>
 #include <span>
 #include <string>
@@ -69,19 +69,5 @@ TwipRect placeNavigator(int frameWidth, int frameHeight, int picture1Height,
 
 // A tool window beside the navigator. `current` is the window's own rectangle before.
 TwipRect placeToolWindow(const TwipRect& navigator, int frameWidth, const TwipRect& current);
-
-// ---- number formats of the solver windows ----
-
-// General format: up to 15 significant digits, no trailing zeros, a zero before the
-// separator, exponent form ("1.5E+15", "2E-05") for large and small magnitudes, never a
-// group separator. Throws CalcError(6) for a value that is not finite.
-std::string formatGeneral(double value, char decimalSeparator = '.');
-
-// The picture "####0.0#": at least one and at most two decimals, no group separator.
-std::string formatFixed2(double value, char decimalSeparator = '.');
-
-// A field's text as read: commas become points, then the leading number. Throws
-// CalcError(6) beyond the double range.
-double readFieldText(std::string_view text);
 
 } // namespace vuvovo

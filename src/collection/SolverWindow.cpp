@@ -2,7 +2,7 @@
 
 #include "services/AppContext.h"
 #include "core/CheckedMath.h"
-#include "collection/CollectionModel.h"
+#include "core/NumberText.h"
 #include "collection/DrawingArea.h"
 #include "services/MessageService.h"
 #include "ui/Twips.h"
@@ -236,7 +236,7 @@ QString SolverWindow::formatResult(double value) {
 }
 
 QString SolverWindow::formatCoordinate(double value) {
-    return QString::fromStdString(formatFixed2(value, userDecimalSeparator()));
+    return QString::fromStdString(formatPicture(value, "####0.0#", userDecimalSeparator()));
 }
 
 QColor SolverWindow::givenColour() {

@@ -3,51 +3,159 @@
 #include "core/CheckedMath.h"
 #include "core/Utf8.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <limits>
 #include <cmath>
+#include <stdexcept>
 #include <system_error>
 
 namespace vuvovo {
 
-std::string numberText(double value)
+namespace {
+
+// How a general-format text shows its sign and its fraction.
+struct GeneralStyle {
+    char positiveSign;    // written before a value that is not negative; '\0' for none
+    bool zeroBeforePoint; // "0.5" rather than ".5"
+    char separator;
+};
+
+// The one digit layout of both general texts: at most 15 significant digits correctly
+// rounded, no trailing zeros, exponent form ("1.5E+15", "2E-05") from 1E+15 and below 1E-04.
+std::string layoutGeneral(double value, GeneralStyle style)
 {
     if (!std::isfinite(value)) throw CalcError(ErrOverflow);
-    if (value == 0.0) return " 0"; // also for -0
+    std::string out;
+    if (value == 0.0) { // also for -0
+        if (style.positiveSign) out += style.positiveSign;
+        return out + '0';
+    }
 
-    // 15 significant digits, correctly rounded: d.dddddddddddddde±x
+    // d.dddddddddddddde±x
     char buf[40];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     std::string s(buf, res.ptr);
     const bool negative = s[0] == '-';
     if (negative) s.erase(0, 1);
     const auto ePos = s.find('e');
-    int exponent = std::stoi(s.substr(ePos + 1)); // digits only: locale plays no part
+    int exponent = 0;
+    const char* e = s.data() + ePos + 1;
+    if (*e == '+') ++e;
+    std::from_chars(e, s.data() + s.size(), exponent); // digits only: no locale
     std::string digits = s.substr(0, 1) + s.substr(2, ePos - 2);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
-    std::string out(1, negative ? '-' : ' ');
+    if (negative)
+        out += '-';
+    else if (style.positiveSign)
+        out += style.positiveSign;
     if (exponent >= 15 || exponent < -4) {
         out += digits.substr(0, 1);
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) out += style.separator + digits.substr(1);
         out += exponent < 0 ? "E-" : "E+";
-        std::string e = std::to_string(exponent < 0 ? -exponent : exponent);
-        if (e.size() < 2) e.insert(0, "0");
-        out += e;
+        std::string digitsOfExponent = std::to_string(exponent < 0 ? -exponent : exponent);
+        if (digitsOfExponent.size() < 2) digitsOfExponent.insert(0, "0");
+        out += digitsOfExponent;
     } else if (exponent < 0) {
-        out += ".";
+        if (style.zeroBeforePoint) out += '0';
+        out += style.separator;
         out += std::string(static_cast<size_t>(-exponent - 1), '0');
         out += digits;
     } else {
         const size_t intLen = static_cast<size_t>(exponent) + 1;
-        if (digits.size() <= intLen) {
+        if (digits.size() <= intLen)
             out += digits + std::string(intLen - digits.size(), '0');
-        } else {
-            out += digits.substr(0, intLen) + "." + digits.substr(intLen);
-        }
+        else
+            out += digits.substr(0, intLen) + style.separator + digits.substr(intLen);
     }
     return out;
+}
+
+// A picture of digit places: "#" an optional digit, "0" a digit always shown, one point
+// between the integer and the fraction places, and an optional "%" at the end.
+struct Picture {
+    int minIntegerDigits = 0;
+    int minDecimals = 0;
+    int maxDecimals = 0;
+    bool percent = false;
+};
+
+Picture parsePicture(std::string_view picture)
+{
+    Picture p;
+    size_t i = 0;
+    for (; i < picture.size() && (picture[i] == '#' || picture[i] == '0'); ++i)
+        if (picture[i] == '0') ++p.minIntegerDigits;
+        else if (p.minIntegerDigits > 0) throw std::invalid_argument("'#' after '0'");
+    if (i < picture.size() && picture[i] == '.') {
+        for (++i; i < picture.size() && (picture[i] == '0' || picture[i] == '#'); ++i) {
+            if (picture[i] == '0') {
+                if (p.maxDecimals > p.minDecimals) throw std::invalid_argument("'0' after '#'");
+                ++p.minDecimals;
+            }
+            ++p.maxDecimals;
+        }
+    }
+    if (i < picture.size() && picture[i] == '%') {
+        p.percent = true;
+        ++i;
+    }
+    if (i != picture.size() || picture.empty())
+        throw std::invalid_argument("unsupported number picture: " + std::string(picture));
+    return p;
+}
+
+} // namespace
+
+std::string numberText(double value)
+{
+    return layoutGeneral(value, {' ', false, '.'});
+}
+
+std::string formatGeneral(double value, char decimalSeparator)
+{
+    return layoutGeneral(value, {'\0', true, decimalSeparator});
+}
+
+std::string formatPicture(double value, std::string_view picture, char decimalSeparator)
+{
+    const Picture p = parsePicture(picture);
+    if (p.percent) value *= 100;
+    if (!std::isfinite(value)) throw CalcError(ErrOverflow);
+
+    // Correctly rounded to the most decimals, then the optional ones that are zero go.
+    char buf[400]; // the largest double has 309 integer digits
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                   std::chars_format::fixed, p.maxDecimals);
+    std::string s(buf, res.ptr);
+    const auto point = s.find('.');
+    std::string integer = s.substr(0, point);
+    std::string fraction = point == std::string::npos ? std::string() : s.substr(point + 1);
+    while (fraction.size() > static_cast<size_t>(p.minDecimals) && fraction.back() == '0')
+        fraction.pop_back();
+
+    integer.erase(0, integer.find_first_not_of('0'));
+    if (integer.size() < static_cast<size_t>(p.minIntegerDigits))
+        integer.insert(0, static_cast<size_t>(p.minIntegerDigits) - integer.size(), '0');
+
+    // A value that rounds to zero has no sign.
+    const bool zero = (integer + fraction).find_first_not_of('0') == std::string::npos;
+    std::string out = value < 0 && !zero ? "-" : "";
+    out += integer;
+    if (!fraction.empty()) out += decimalSeparator + fraction;
+    if (p.percent) out += '%';
+    return out;
+}
+
+double readFieldText(std::string_view text)
+{
+    std::string s(text);
+    std::replace(s.begin(), s.end(), ',', '.');
+    return readNumber(s);
 }
 
 double readNumber(std::string_view text)

@@ -1,10 +1,10 @@
 #pragma once
 // The equation solver's list file "EQNSolve.txt": one entry a line, each an equation with an
 // optional ":" and description. Reading splits a line into entries at commas, a field that
-// begins with a double quote running to its closing quote (the quotes are dropped). Writing
-// puts each entry on a line of its own and quotes an entry that reading would otherwise cut
-// apart or trim, so every entry comes back as it was saved (a double quote inside an entry
-// is the one thing the format cannot hold).
+// begins with a double quote running to its closing quote (the quotes are dropped, two
+// quotes inside stand for one). Writing puts each entry on a line of its own and quotes an
+// entry that reading would otherwise cut apart or trim, so every entry comes back as it was
+// saved. Text of the older Windows-1252 files is converted to UTF-8.
 #include <string>
 #include <string_view>
 #include <vector>

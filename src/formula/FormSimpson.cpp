@@ -1,7 +1,7 @@
 #include "formula/FormSimpson.h"
 
 #include "core/CheckedMath.h"
-#include "collection/CollectionModel.h"
+#include "core/NumberText.h"
 #include "collection/SolverWindow.h"
 #include "formula/FormulaWindowSupport.h"
 #include "formula/Polynomials.h"

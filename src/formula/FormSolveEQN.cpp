@@ -2,7 +2,7 @@
 
 #include "services/DataFolder.h"
 #include "core/CheckedMath.h"
-#include "collection/CollectionModel.h"
+#include "core/NumberText.h"
 #include "collection/SolverWindow.h"
 #include "formula/EquationList.h"
 #include "formula/FormulaWindowSupport.h"

@@ -1,7 +1,7 @@
 #include "formula/Polynomials.h"
 
 #include "core/CheckedMath.h"
-#include "collection/CollectionModel.h"
+#include "core/NumberText.h"
 #include "formula/ScriptEngine.h"
 
 #include <cmath>

@@ -49,7 +49,7 @@ struct ConstantsRead {
     bool complete() const { return !missing && fields == kFields && firstDamagedLine == 0; }
 };
 
-// The file: 80 lines, each a double-quoted field ending in CR LF; names of rows 1..40, then
+// The file: a list file of 80 lines, one quoted field each; names of rows 1..40, then
 // values of rows 1..40. A quote inside a field is written doubled. Files of the older
 // writer, which never doubled quotes, read the same as long as no field holds one. Text is
 // written as UTF-8; a field that is not valid UTF-8 comes from the older Windows-1252 files

@@ -1,12 +1,7 @@
 #pragma once
-// Colour numbers are red + 256*green + 65536*blue, as the settings store keeps them.
+#include "core/ColourNumber.h"
 
 namespace vuvovo {
-
-constexpr int colourNumber(int r, int g, int b) { return r + 256 * g + 65536 * b; }
-constexpr int redOf(int c) { return c % 256; }
-constexpr int greenOf(int c) { return (c / 256) % 256; }
-constexpr int blueOf(int c) { return (c / 65536) % 256; }
 
 // Lightens (k > 0) or darkens a colour number. Blue moves in proportion to itself,
 // so a pure red or green face keeps a blue of 0.

@@ -1,7 +1,8 @@
 #pragma once
 // Layout positions are kept in twips (1/1440 inch); at 96 dpi a pixel is 15 twips and Qt's
 // high-dpi scaling does the rest.
-#include <QColor>
+#include "core/ColourNumber.h"
+
 #include <QRect>
 
 namespace vuvovo {
@@ -13,9 +14,5 @@ inline QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(px(left), px(top), px(width), px(height));
 }
-
-// Colour numbers are red + 256*green + 65536*blue.
-inline QColor colourFromNumber(int c) { return QColor(c % 256, (c / 256) % 256, (c / 65536) % 256); }
-inline int numberFromColour(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
 
 } // namespace vuvovo

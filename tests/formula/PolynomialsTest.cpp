@@ -1,8 +1,9 @@
 #include "formula/Polynomials.h"
 
 #include "core/CheckedMath.h"
-#include "collection/CollectionModel.h"
+#include "core/NumberText.h"
 #include "formula/ScriptEngine.h"
+#include "support/FormulaMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,6 @@ using namespace vuvovo;
 namespace {
 
 using Complex = std::complex<double>;
-
-struct Recorder {
-    std::vector<std::string> texts;
-    FormulaMessageSink sink() {
-        return [this](const std::string& text, const std::string&) { texts.push_back(text); };
-    }
-};
 
 double parse(const std::string& text) {
     double v = 0;

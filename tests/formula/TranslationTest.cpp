@@ -3,7 +3,7 @@
 #include "core/CheckedMath.h"
 #include "formula/ScriptEngine.h"
 
-#include "MessageRecorder.h"
+#include "support/FormulaMessages.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,7 @@
 struct Recorder {
     std::vector<std::string> texts;
     std::vector<std::string> titles;
-    vuvovo::FormulaMessageSink sink()
-    {
+    vuvovo::FormulaMessageSink sink() {
         return [this](const std::string& text, const std::string& title) {
             texts.push_back(text);
             titles.push_back(title);
