@@ -1,6 +1,6 @@
 #include "collection/DrawingArea.h"
 
-#include "ui/Twips.h"
+#include "collection/DrawingScale.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -11,11 +11,6 @@
 
 namespace vuvovo {
 
-namespace {
-// 1440 twips an inch, 25.4 mm an inch.
-constexpr double kPixelsPerMm = 1440.0 / 25.4 / kTwipsPerPixel;
-} // namespace
-
 DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PictureGrafik"));
     setMouseTracking(true);
@@ -25,40 +20,57 @@ DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent) {
     menu_ = new QMenu(this);
     copy_ = menu_->addAction(QStringLiteral("Copy"));
     connect(copy_, &QAction::triggered, this, &DrawingArea::copyToClipboard);
+    updateTransform();
 }
 
 void DrawingArea::setScale(double left, double top, double width, double height) {
     millimetres_ = false;
     scale_ = QRectF(left, top, width, height);
+    updateTransform();
 }
 
 void DrawingArea::setMillimetres() {
     millimetres_ = true;
-    scale_ = QRectF(0, 0, width() / kPixelsPerMm, height() / kPixelsPerMm);
+    updateTransform();
+}
+
+void DrawingArea::updateTransform() {
+    if (millimetres_) {
+        scale_ = QRectF(0, 0, width() / kPixelsPerMm, height() / kPixelsPerMm);
+        transform_ = millimetreTransform();
+    } else {
+        transform_ = userTransform(scale_, QSizeF(std::max(1, width()), std::max(1, height())));
+    }
 }
 
 QPointF DrawingArea::toUser(const QPointF& pixel) const {
-    if (millimetres_) return pixel / kPixelsPerMm;
-    return {scale_.left() + pixel.x() * scale_.width() / std::max(1, width()),
-            scale_.top() + pixel.y() * scale_.height() / std::max(1, height())};
+    return transform_.inverted().map(pixel);
 }
 
 QPointF DrawingArea::toPixel(const QPointF& user) const {
-    if (millimetres_) return user * kPixelsPerMm;
-    return {(user.x() - scale_.left()) * std::max(1, width()) / scale_.width(),
-            (user.y() - scale_.top()) * std::max(1, height()) / scale_.height()};
+    return transform_.map(user);
+}
+
+void DrawingArea::fitPicture() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    if (image_.devicePixelRatio() == ratio && image_.width() >= device.width() &&
+        image_.height() >= device.height())
+        return;
+    // The picture grows with the area and keeps what was drawn.
+    QImage bigger(std::max(device.width(), 1), std::max(device.height(), 1), QImage::Format_RGB32);
+    bigger.setDevicePixelRatio(ratio);
+    bigger.fill(Qt::white);
+    QPainter(&bigger).drawImage(QPointF(0, 0), image_);
+    image_ = bigger;
 }
 
 void DrawingArea::draw(const std::function<void(QPainter&)>& paint) {
+    fitPicture();
     {
-        QPainter p(&image_);
+        QPainter p(&image_); // in logical pixels; the picture's ratio makes them device pixels
         p.setRenderHint(QPainter::Antialiasing);
-        if (millimetres_) {
-            p.scale(kPixelsPerMm, kPixelsPerMm);
-        } else if (scale_.width() != 0 && scale_.height() != 0) {
-            p.scale(std::max(1, width()) / scale_.width(), std::max(1, height()) / scale_.height());
-            p.translate(-scale_.left(), -scale_.top());
-        }
+        p.setTransform(transform_);
         QPen pen(Qt::black);
         pen.setCosmetic(true);
         p.setPen(pen);
@@ -75,7 +87,9 @@ void DrawingArea::clear() {
 void DrawingArea::copyToClipboard() {
     QClipboard* cb = QGuiApplication::clipboard();
     cb->clear();
-    cb->setImage(image_.copy(rect()));
+    const qreal ratio = image_.devicePixelRatio();
+    QImage copy = image_.copy(QRect(QPoint(0, 0), (QSizeF(size()) * ratio).toSize()));
+    cb->setImage(copy);
 }
 
 void DrawingArea::setCopyText(const QString& text) {
@@ -85,20 +99,13 @@ void DrawingArea::setCopyText(const QString& text) {
 void DrawingArea::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, image_);
+    p.drawImage(QPointF(0, 0), image_);
 }
 
 void DrawingArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (millimetres_) scale_ = QRectF(0, 0, width() / kPixelsPerMm, height() / kPixelsPerMm);
-    // The picture grows with the area and keeps what was drawn.
-    if (width() > image_.width() || height() > image_.height()) {
-        QImage bigger(std::max(width(), image_.width()), std::max(height(), image_.height()),
-                      QImage::Format_RGB32);
-        bigger.fill(Qt::white);
-        QPainter(&bigger).drawImage(0, 0, image_);
-        image_ = bigger;
-    }
+    updateTransform();
+    fitPicture();
 }
 
 void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
@@ -108,11 +115,20 @@ void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton) {
+    if (event->button() == Qt::RightButton && copyMenu_) {
         menu_->popup(event->globalPosition().toPoint());
         return;
     }
+    const QPointF u = toUser(event->position());
+    emit pressed(u.x(), u.y(), event->button());
     QWidget::mousePressEvent(event);
+}
+
+void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton && copyMenu_) return;
+    const QPointF u = toUser(event->position());
+    emit released(u.x(), u.y(), event->button());
+    QWidget::mouseReleaseEvent(event);
 }
 
 } // namespace vuvovo

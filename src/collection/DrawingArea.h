@@ -1,12 +1,13 @@
 #pragma once
-// The drawing area `PictureGrafik` of a solver window: white, measured in millimetres from
-// its top-left corner (x to the right, y downwards) unless a scale is set, and kept as a
-// picture so that what was drawn survives repaints. Moving the mouse over it reports the
-// position in user units; the right button opens a one-entry menu that copies the picture
-// to the clipboard.
+// The drawing area `PictureGrafik` of a tool window: white, measured in millimetres from its
+// top-left corner (x to the right, y downwards) unless a scale is set, and kept as a picture
+// at the screen's device pixels (sharp at 2x) so that what was drawn survives repaints. The
+// mouse is reported in user units; the right button opens a one-entry menu that copies the
+// picture to the clipboard, where the window wants it.
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +28,8 @@ public:
     void setScale(double left, double top, double width, double height);
     void setMillimetres();
     QRectF scale() const { return scale_; }
+    // User units to the area's own (logical) pixels.
+    QTransform transform() const { return transform_; }
 
     QPointF toUser(const QPointF& pixel) const;
     QPointF toPixel(const QPointF& user) const;
@@ -36,28 +39,42 @@ public:
     void draw(const std::function<void(QPainter&)>& paint);
     // Back to white.
     void clear();
+    // The kept picture, at device pixels (its devicePixelRatio says how many a pixel has).
     const QImage& picture() const { return image_; }
 
     // Empties the clipboard and puts the picture on it.
     void copyToClipboard();
-    // The right-button menu; its entry says "Copy" unless set otherwise.
+    // The right-button menu; its entry says "Copy" unless set otherwise. Without the menu
+    // the right button is reported like the left one.
     QMenu* popupMenu() const { return menu_; }
     QAction* copyAction() const { return copy_; }
     void setCopyText(const QString& text);
+    void setCopyMenuEnabled(bool enabled) { copyMenu_ = enabled; }
+    bool copyMenuEnabled() const { return copyMenu_; }
 
 signals:
     void mouseMovedTo(double x, double y);
+    void pressed(double x, double y, Qt::MouseButton button);
+    void released(double x, double y, Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void updateTransform();
+    // The picture as large as the area at the current device pixel ratio, keeping what was
+    // drawn.
+    void fitPicture();
+
     QImage image_;
     QRectF scale_;
+    QTransform transform_;
     bool millimetres_ = true;
+    bool copyMenu_ = true;
     QMenu* menu_;
     QAction* copy_;
 };

@@ -1,111 +1,42 @@
 #include "collection/SolverWindow.h"
 
-#include "services/AppContext.h"
+#include "collection/DrawingArea.h"
+#include "collection/ToolKit.h"
 #include "core/CheckedMath.h"
 #include "core/NumberText.h"
-#include "collection/DrawingArea.h"
 #include "services/MessageService.h"
 #include "ui/Twips.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace vuvovo {
 
-namespace {
-char userDecimalSeparator() {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    const QString point = locale.decimalPoint();
-    return point.size() == 1 && point.at(0).unicode() < 128 ? point.at(0).toLatin1() : '.';
-}
-// QLineEdit keeps this many pixels between its frame and its text on either side.
-constexpr int kLineEditTextMargin = 2;
-} // namespace
+struct SolverWindow::Group {
+    const SolverDeclaration* declaration;
+    std::vector<QLineEdit*> fields;
+    std::vector<QLabel*> symbols;
+    QGridLayout* grid;
+    QPushButton* calculate;
+    QPushButton* reset;
+    FieldFlash* flash;
+};
 
-// ---- result fields ----
-
-void writeField(QLineEdit* field, const QString& text) {
-    field->setText(text);
-    field->setCursorPosition(0);
-}
-
-QString widestGeneralText() {
-    return QStringLiteral("-8.88888888888888E+888"); // "+" is wider than "-"
-}
-
-void fitFieldTo(QLineEdit* field, const QString& sample) {
-    // The text, QLineEdit's own margins and the text margins, then the frame as the style
-    // adds it around a line edit's contents; a blank more, so that the text does not touch
-    // the frame and the cursor has room after it.
-    const QMargins tm = field->textMargins();
-    const QFontMetrics fm = field->fontMetrics();
-    const int text = fm.horizontalAdvance(sample) + fm.horizontalAdvance(QLatin1Char(' ')) +
-                     2 * kLineEditTextMargin + tm.left() + tm.right();
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.rect = QRect(QPoint(0, 0), QSize(text, field->sizeHint().height()));
-    QStyle* style = field->style();
-    option.lineWidth =
-        field->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    const QSize size =
-        style->sizeFromContents(QStyle::CT_LineEdit, &option, option.rect.size(), field);
-    if (size.width() > field->minimumWidth()) field->setMinimumWidth(size.width());
-}
-
-// ---- SolverValues ----
-
-int SolverValues::givenCount() const {
-    int n = 0;
-    for (size_t i = 1; i < given_.size(); ++i)
-        n += given_[i] ? 1 : 0;
-    return n;
-}
-
-void SolverValues::set(int index, double value) {
-    const QString text = SolverWindow::formatResult(value); // throws for inf and nan
-    values_.at(static_cast<size_t>(index)) = value;
-    set_.at(static_cast<size_t>(index)) = true;
-    writeField(window_->field(index), text);
-}
-
-void SolverValues::setText(int index, const QString& text) {
-    set_.at(static_cast<size_t>(index)) = true;
-    writeField(window_->field(index), text);
-}
-
-// ---- SolverWindow ----
-
-SolverWindow::SolverWindow(const QString& formName, QWidget* parent)
-    : ToolWindow(formName, parent) {
+SolverWindow::SolverWindow(const QString& formName, SolverDeclaration declaration, QWidget* parent)
+    : ToolWindow(formName, parent), declaration_(std::move(declaration)) {
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(px(240), px(180), px(240), px(180));
     main->setSpacing(px(120));
 
-    title_ = new QLabel(this);
-    title_->setObjectName(QStringLiteral("LabelTitel"));
-    QFont titleFont = title_->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    title_->setFont(titleFont);
-    QPalette titlePalette = title_->palette();
-    titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    title_->setPalette(titlePalette);
-    hint_ = new QLabel(this);
-    hint_->setObjectName(QStringLiteral("LabelHinweis"));
+    title_ = vuvovo::titleLabel(this, QString(), QStringLiteral("LabelTitel"));
+    hint_ = named(new QLabel(this), QStringLiteral("LabelHinweis"));
     hint_->setWordWrap(true);
     main->addWidget(title_);
     main->addWidget(hint_);
@@ -113,30 +44,19 @@ SolverWindow::SolverWindow(const QString& formName, QWidget* parent)
     auto* body = new QHBoxLayout;
     body->setSpacing(px(360));
     auto* left = new QVBoxLayout;
-    left->setSpacing(px(90));
-    fieldGrid_ = new QGridLayout;
-    fieldGrid_->setHorizontalSpacing(px(120));
-    fieldGrid_->setVerticalSpacing(px(90));
-    fieldGrid_->setColumnMinimumWidth(1, px(2400));
-    left->addLayout(fieldGrid_);
-    auto* buttons = new QHBoxLayout;
-    calculate_ = new QPushButton(tr("Calculate"), this);
-    calculate_->setObjectName(QStringLiteral("CommandBerechnen"));
-    reset_ = new QPushButton(tr("Reset inputs"), this);
-    reset_->setObjectName(QStringLiteral("CommandLosch"));
-    buttons->addWidget(calculate_);
-    buttons->addWidget(reset_);
-    buttons->addStretch(1);
-    left->addSpacing(px(120));
-    left->addLayout(buttons);
-    left->addStretch(1);
     body->addLayout(left);
-    figure_ = new QLabel(this);
-    figure_->setObjectName(QStringLiteral("ImageFigur"));
+    figure_ = named(new QLabel(this), QStringLiteral("ImageFigur"));
     figure_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     body->addWidget(figure_, 0, Qt::AlignTop);
     body->addStretch(1);
     main->addLayout(body);
+    groups_.reserve(1 + declaration_.moreGroups.size());
+    addGroup(declaration_, left);
+    for (const SolverDeclaration& more : declaration_.moreGroups) {
+        auto* column = new QVBoxLayout;
+        main->addLayout(column);
+        addGroup(more, column);
+    }
 
     drawingBox_ = new QVBoxLayout;
     main->addLayout(drawingBox_);
@@ -147,38 +67,88 @@ SolverWindow::SolverWindow(const QString& formName, QWidget* parent)
     tooFew_ = tr("Too few inputs");
     tooMany_ = tr("Too many inputs");
     inputFault_ = tr("Input fault");
-
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setSingleShot(true);
-    timer1_->setInterval(kFlashMs);
-    connect(timer1_, &QTimer::timeout, this, &SolverWindow::restoreColours);
-    connect(calculate_, &QPushButton::clicked, this, &SolverWindow::Calculate);
-    connect(reset_, &QPushButton::clicked, this, &SolverWindow::Reset);
 }
 
-QLineEdit* SolverWindow::field(int index) const {
-    return fields_.at(static_cast<size_t>(index - 1));
+SolverWindow::~SolverWindow() = default;
+
+void SolverWindow::addGroup(const SolverDeclaration& d, QVBoxLayout* into) {
+    const int group = static_cast<int>(groups_.size());
+    Group g{&d, {}, {}, new QGridLayout, nullptr, nullptr, nullptr};
+    into->setSpacing(px(90));
+    g.grid->setHorizontalSpacing(px(120));
+    g.grid->setVerticalSpacing(px(90));
+    g.grid->setColumnMinimumWidth(1, px(2400));
+    const QString fieldName = QString::fromStdString(d.fieldName);
+    for (int i = 1; i <= d.fieldCount(); ++i) {
+        auto* label = named(
+            new QLabel(QString::fromStdString(d.fields[static_cast<size_t>(i - 1)].symbol), this),
+            QStringLiteral("LabelSymbol") + QString::fromStdString(d.suffix) +
+                QStringLiteral("(%1)").arg(i));
+        auto* edit = named(new QLineEdit(this), fieldName + QStringLiteral("(%1)").arg(i));
+        edit->installEventFilter(this);
+        fitFieldTo(edit, widestGeneralText());
+        label->setBuddy(edit);
+        g.grid->addWidget(label, i - 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+        g.grid->addWidget(edit, i - 1, 1);
+        g.fields.push_back(edit);
+        g.symbols.push_back(label);
+    }
+    into->addLayout(g.grid);
+
+    const QString suffix = QString::fromStdString(d.suffix);
+    auto* buttons = new QHBoxLayout;
+    g.calculate =
+        named(new QPushButton(tr("Calculate"), this), QStringLiteral("CommandBerechnen") + suffix);
+    g.reset =
+        named(new QPushButton(tr("Reset inputs"), this), QStringLiteral("CommandLosch") + suffix);
+    buttons->addWidget(g.calculate);
+    buttons->addWidget(g.reset);
+    buttons->addStretch(1);
+    into->addSpacing(px(120));
+    into->addLayout(buttons);
+    into->addStretch(1);
+
+    g.flash = new FieldFlash(this, QList<QLineEdit*>(g.fields.begin(), g.fields.end()),
+                             QStringLiteral("Timer%1").arg(d.timerNumber));
+    connect(g.calculate, &QPushButton::clicked, this, [this, group] { Calculate(group); });
+    connect(g.reset, &QPushButton::clicked, this, [this, group] { Reset(group); });
+    groups_.push_back(std::move(g));
 }
 
-QLabel* SolverWindow::symbolLabel(int index) const {
-    return symbols_.at(static_cast<size_t>(index - 1));
+int SolverWindow::groupCount() const {
+    return static_cast<int>(groups_.size());
 }
 
-QLineEdit* SolverWindow::addField(const QString& symbol) {
-    const int index = fieldCount() + 1;
-    auto* label = new QLabel(symbol, this);
-    label->setObjectName(QStringLiteral("LabelSymbol(%1)").arg(index));
-    auto* edit = new QLineEdit(this);
-    edit->setObjectName(QStringLiteral("Text(%1)").arg(index));
-    edit->installEventFilter(this);
-    fitFieldTo(edit, widestGeneralText());
-    label->setBuddy(edit);
-    fieldGrid_->addWidget(label, index - 1, 0, Qt::AlignRight | Qt::AlignVCenter);
-    fieldGrid_->addWidget(edit, index - 1, 1);
-    fields_.push_back(edit);
-    symbols_.push_back(label);
-    return edit;
+int SolverWindow::fieldCount(int group) const {
+    return static_cast<int>(groups_.at(static_cast<size_t>(group)).fields.size());
+}
+
+QLineEdit* SolverWindow::field(int index, int group) const {
+    return groups_.at(static_cast<size_t>(group)).fields.at(static_cast<size_t>(index - 1));
+}
+
+QLabel* SolverWindow::symbolLabel(int index, int group) const {
+    return groups_.at(static_cast<size_t>(group)).symbols.at(static_cast<size_t>(index - 1));
+}
+
+QPushButton* SolverWindow::calculateButton(int group) const {
+    return groups_.at(static_cast<size_t>(group)).calculate;
+}
+
+QPushButton* SolverWindow::resetButton(int group) const {
+    return groups_.at(static_cast<size_t>(group)).reset;
+}
+
+FieldFlash* SolverWindow::flash(int group) const {
+    return groups_.at(static_cast<size_t>(group)).flash;
+}
+
+QTimer* SolverWindow::flashTimer(int group) const {
+    return flash(group)->timer();
+}
+
+QGridLayout* SolverWindow::fieldGrid() const {
+    return groups_.front().grid;
 }
 
 void SolverWindow::setTexts(const QString& title, const QString& hint) {
@@ -187,8 +157,10 @@ void SolverWindow::setTexts(const QString& title, const QString& hint) {
 }
 
 void SolverWindow::setButtonTexts(const QString& calculate, const QString& reset) {
-    calculate_->setText(calculate);
-    reset_->setText(reset);
+    for (const Group& g : groups_) {
+        g.calculate->setText(calculate);
+        g.reset->setText(reset);
+    }
 }
 
 void SolverWindow::setMessageTexts(const QString& tooFew, const QString& tooMany,
@@ -196,11 +168,6 @@ void SolverWindow::setMessageTexts(const QString& tooFew, const QString& tooMany
     tooFew_ = tooFew;
     tooMany_ = tooMany;
     inputFault_ = inputFault;
-}
-
-void SolverWindow::setGivenRange(int min, int max) {
-    minGiven_ = min;
-    maxGiven_ = max;
 }
 
 void SolverWindow::setFigure(const QPixmap& picture) {
@@ -212,8 +179,7 @@ DrawingArea* SolverWindow::addDrawingArea(int widthTwips, int heightTwips) {
     drawing_ = new DrawingArea(this);
     drawing_->setFixedSize(px(widthTwips), px(heightTwips));
     drawing_->setMillimetres();
-    coordinates_ = new QLabel(this);
-    coordinates_->setObjectName(QStringLiteral("LabelKoordinaten"));
+    coordinates_ = named(new QLabel(this), QStringLiteral("LabelKoordinaten"));
     coordinates_->setMinimumWidth(px(1500));
     auto* row = new QHBoxLayout;
     row->addWidget(drawing_);
@@ -232,7 +198,7 @@ double SolverWindow::readField(const QString& text) {
 }
 
 QString SolverWindow::formatResult(double value) {
-    return QString::fromStdString(formatGeneral(value, userDecimalSeparator()));
+    return generalText(value);
 }
 
 QString SolverWindow::formatCoordinate(double value) {
@@ -240,115 +206,81 @@ QString SolverWindow::formatCoordinate(double value) {
 }
 
 QColor SolverWindow::givenColour() {
-    return QApplication::palette().color(QPalette::ToolTipBase);
+    return vuvovo::givenColour();
 }
+
 QColor SolverWindow::fieldColour() {
-    return QApplication::palette().color(QPalette::Base);
+    return vuvovo::fieldColour();
 }
 
-QColor SolverWindow::fieldBackground(int index) const {
-    return field(index)->palette().color(QPalette::Base);
+QColor SolverWindow::flashColour() {
+    return FieldFlash::colour();
 }
 
-void SolverWindow::setFieldBackground(int index, const QColor& colour) {
-    QLineEdit* f = field(index);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Base, colour);
-    f->setPalette(pal);
+QColor SolverWindow::fieldBackground(int index, int group) const {
+    return vuvovo::fieldBackground(field(index, group));
 }
 
-SolverWindow::CountVerdict SolverWindow::checkCount(int given) const {
-    if (given < minGiven_) return CountVerdict::TooFew;
-    if (given > maxGiven_) return CountVerdict::TooMany;
-    return CountVerdict::Enough;
+void SolverWindow::setFieldBackground(int index, const QColor& colour, int group) {
+    vuvovo::setFieldBackground(field(index, group), colour);
 }
 
 void SolverWindow::showError(const QString& text) {
     showMessage(this, text, QStringLiteral("Error"), MessageIcon::Information);
 }
 
-void SolverWindow::Calculate() {
-    const int n = fieldCount();
-    SolverValues v;
-    v.window_ = this;
-    v.values_.assign(static_cast<size_t>(n) + 1, 0.0);
-    v.given_.assign(static_cast<size_t>(n) + 1, false);
-    v.set_.assign(static_cast<size_t>(n) + 1, false);
-    try {
-        for (int i = 1; i <= n; ++i) {
-            QString text = field(i)->text();
-            text.replace(QLatin1Char(','), QLatin1Char('.'));
-            writeField(field(i), text);
-            const double value = readField(text);
-            v.values_[static_cast<size_t>(i)] = value;
-            if (value != 0.0) {
-                v.given_[static_cast<size_t>(i)] = true;
-                setFieldBackground(i, givenColour());
-            }
-        }
-    } catch (const CalcError&) {
-        showError(inputFault_);
-        return;
+void SolverWindow::Calculate(int group) {
+    const Group& g = groups_.at(static_cast<size_t>(group));
+    std::vector<std::string> texts;
+    for (QLineEdit* f : g.fields)
+        texts.push_back(f->text().toStdString());
+    const SolverOutcome out = solve(*g.declaration, texts, userDecimalSeparator());
+    for (int i = 1; i <= fieldCount(group); ++i) {
+        const QString text = QString::fromStdString(out.texts[static_cast<size_t>(i - 1)]);
+        // Inputs are written back (their start in view); results only where they changed.
+        if (i <= g.declaration->inputCount() || text != field(i, group)->text())
+            writeField(field(i, group), text);
+        if (out.given[static_cast<size_t>(i - 1)]) setFieldBackground(i, givenColour(), group);
     }
-
-    switch (checkCount(v.givenCount())) {
-    case CountVerdict::TooFew:
+    switch (out.verdict) {
+    case SolverVerdict::TooFew:
         showError(tooFew_);
-        return;
-    case CountVerdict::TooMany:
+        break;
+    case SolverVerdict::TooMany:
         showError(tooMany_);
-        return;
-    case CountVerdict::Enough:
+        break;
+    case SolverVerdict::InputFault:
+        showError(inputFault_);
+        break;
+    case SolverVerdict::Solved:
+        solved(out, group);
         break;
     }
+}
 
-    try {
-        calculate(v);
-        for (int i = 1; i <= n; ++i)
-            if (v.given(i) && !v.isSet(i)) v.set(i, v[i]);
-    } catch (const CalcError&) {
-        showError(inputFault_);
+void SolverWindow::Reset(int group) {
+    flash(group)->restore();
+    for (int i = 1; i <= fieldCount(group); ++i) {
+        field(i, group)->clear();
+        setFieldBackground(i, fieldColour(), group);
     }
+    if (drawing_ && group == 0) drawing_->clear();
+    resetExtras(group);
 }
 
-void SolverWindow::Reset() {
-    timer1_->stop();
-    remembered_.clear();
-    for (int i = 1; i <= fieldCount(); ++i) {
-        field(i)->clear();
-        setFieldBackground(i, fieldColour());
-    }
-    if (drawing_) drawing_->clear();
-    resetExtras();
-}
-
-void SolverWindow::pushField(int index) {
-    CalculatorLink& link = AppContext::instance().calculator();
-    link.PushText(link.CleanNumberText(field(index)->text()));
-
-    // A second push while one flash runs must not remember the flash colour as the field's own.
-    if (timer1_->isActive()) restoreColours();
-    remembered_.clear();
-    for (int i = 1; i <= fieldCount(); ++i)
-        remembered_.push_back(fieldBackground(i));
-    setFieldBackground(index, flashColour());
-    timer1_->start();
-}
-
-void SolverWindow::restoreColours() {
-    timer1_->stop();
-    for (int i = 1; i <= fieldCount() && i <= static_cast<int>(remembered_.size()); ++i)
-        setFieldBackground(i, remembered_[static_cast<size_t>(i - 1)]);
-    remembered_.clear();
+void SolverWindow::pushField(int index, int group) {
+    pushNumberText(field(index, group)->text());
+    flash(group)->flash(field(index, group));
 }
 
 bool SolverWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        for (int i = 1; i <= fieldCount(); ++i)
-            if (watched == field(i)) {
-                pushField(i);
-                break;
-            }
+        for (int group = 0; group < groupCount(); ++group)
+            for (int i = 1; i <= fieldCount(group); ++i)
+                if (watched == field(i, group)) {
+                    pushField(i, group);
+                    return ToolWindow::eventFilter(watched, event);
+                }
     }
     return ToolWindow::eventFilter(watched, event);
 }

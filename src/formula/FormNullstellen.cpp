@@ -1,5 +1,7 @@
 #include "formula/FormNullstellen.h"
 
+#include "collection/CountBox.h"
+#include "collection/ToolKit.h"
 #include "formula/FormulaWindowSupport.h"
 #include "formula/Polynomials.h"
 #include "formula/ScriptEngine.h"
@@ -15,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vuvovo {
@@ -23,23 +24,10 @@ namespace vuvovo {
 FormNullstellen::FormNullstellen(QWidget* parent)
     : ToolWindow(QStringLiteral("FormNullstellen"), parent),
       engine_(std::make_unique<ScriptEngine>()) {
-    setMinimumSize(px(10000), px(10000));
-    auto named = [](auto* w, const QString& name) {
-        w->setObjectName(name);
-        return w;
-    };
-
-    auto* label1 = named(
-        new QLabel(tr("Calculate the zeros of a normal form polynomial (polynomial=0)"), this),
-        QStringLiteral("Label1"));
+    auto* label1 =
+        titleLabel(this, tr("Calculate the zeros of a normal form polynomial (polynomial=0)"),
+                   QStringLiteral("Label1"), 1.2);
     label1->setWordWrap(true);
-    QFont titleFont = label1->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
-    label1->setFont(titleFont);
-    QPalette titlePalette = label1->palette();
-    titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    label1->setPalette(titlePalette);
 
     auto* picture = named(new QLabel(this), QStringLiteral("ImagePolynom"));
     picture->setTextFormat(Qt::RichText);
@@ -50,24 +38,12 @@ FormNullstellen::FormNullstellen(QWidget* parent)
 
     auto* frame =
         named(new QGroupBox(tr("Number of coefficients"), this), QStringLiteral("frmPlotIntv"));
-    textBoxAnzahl_ =
-        named(new QLineEdit(QStringLiteral("2"), frame), QStringLiteral("TextBoxAnzahl"));
-    textBoxAnzahl_->setFixedWidth(px(900));
-    auto* upDown = named(new QWidget(frame), QStringLiteral("UpDown1"));
-    auto* up = named(new QToolButton(upDown), QStringLiteral("UpDown1Up"));
-    auto* down = named(new QToolButton(upDown), QStringLiteral("UpDown1Down"));
-    up->setArrowType(Qt::UpArrow);
-    down->setArrowType(Qt::DownArrow);
-    for (QToolButton* b : {up, down})
-        b->setFixedSize(px(300), px(180));
-    auto* upDownLayout = new QVBoxLayout(upDown);
-    upDownLayout->setContentsMargins(0, 0, 0, 0);
-    upDownLayout->setSpacing(0);
-    upDownLayout->addWidget(up);
-    upDownLayout->addWidget(down);
+    count_ = new CountBox(
+        QStringLiteral("TextBoxAnzahl"), QStringLiteral("UpDown1"),
+        [](const QString& text) { return clampCoefficientCount(text.toStdString()); },
+        QStringLiteral("2"), frame);
     auto* frameLayout = new QHBoxLayout(frame);
-    frameLayout->addWidget(textBoxAnzahl_);
-    frameLayout->addWidget(upDown);
+    frameLayout->addWidget(count_);
     frameLayout->addStretch(1);
 
     auto* label2 = named(new QLabel(tr("Input:"), this), QStringLiteral("Label2"));
@@ -108,16 +84,12 @@ FormNullstellen::FormNullstellen(QWidget* parent)
     body->addLayout(input, 2);
     body->addLayout(outputBox, 3);
 
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(px(240), px(180), px(240), px(180));
-    main->setSpacing(px(120));
+    QVBoxLayout* main = standardLayout(this);
     main->addWidget(label1);
     main->addWidget(picture);
     main->addLayout(body, 1);
 
-    connect(textBoxAnzahl_, &QLineEdit::editingFinished, this, &FormNullstellen::applyCount);
-    connect(up, &QToolButton::clicked, this, [this] { stepCount(1); });
-    connect(down, &QToolButton::clicked, this, [this] { stepCount(-1); });
+    connect(count_, &CountBox::applied, this, &FormNullstellen::setRows);
     connect(calculate, &QPushButton::clicked, this, &FormNullstellen::Calculate);
 
     applyCount();
@@ -125,28 +97,25 @@ FormNullstellen::FormNullstellen(QWidget* parent)
 
 FormNullstellen::~FormNullstellen() = default;
 
-int FormNullstellen::applyCount() {
-    const int count = clampCoefficientCount(textBoxAnzahl_->text().toStdString());
-    const QString text = QString::number(count);
-    if (textBoxAnzahl_->text() != text) textBoxAnzahl_->setText(text);
-    if (fg2_->rowCount() != count) {
-        editor_->commit();
-        const int before = fg2_->rowCount();
-        fg2_->setRowCount(count);
-        for (int r = before; r < count; ++r)
-            fg2_->setItem(r, 0, new QTableWidgetItem);
-        QStringList names;
-        for (int r = 0; r < count; ++r)
-            names << QStringLiteral("x^%1").arg(r);
-        fg2_->setVerticalHeaderLabels(names);
-    }
-    return count;
+QLineEdit* FormNullstellen::countField() const {
+    return count_->lineEdit();
 }
 
-void FormNullstellen::stepCount(int delta) {
-    const int count = clampCoefficientCount(textBoxAnzahl_->text().toStdString());
-    textBoxAnzahl_->setText(QString::number(count + delta));
-    applyCount();
+int FormNullstellen::applyCount() {
+    return count_->apply();
+}
+
+void FormNullstellen::setRows(int count) {
+    if (fg2_->rowCount() == count) return;
+    editor_->commit();
+    const int before = fg2_->rowCount();
+    fg2_->setRowCount(count);
+    for (int r = before; r < count; ++r)
+        fg2_->setItem(r, 0, new QTableWidgetItem);
+    QStringList names;
+    for (int r = 0; r < count; ++r)
+        names << QStringLiteral("x^%1").arg(r);
+    fg2_->setVerticalHeaderLabels(names);
 }
 
 void FormNullstellen::Calculate() {
@@ -155,10 +124,8 @@ void FormNullstellen::Calculate() {
     textAusgabe_->clear();
     const int count = applyCount();
     std::vector<std::string> cells;
-    for (int r = 0; r < count; ++r) {
-        const QTableWidgetItem* item = fg2_->item(r, 0);
-        cells.push_back(item ? item->text().toStdString() : std::string());
-    }
+    for (int r = 0; r < count; ++r)
+        cells.push_back(cellText(fg2_->model(), r, 0).toStdString());
     const ZerosOutcome out =
         calculateZeros(*engine_, cells, messageBoxSink(this), userDecimalSeparator());
     switch (out.status) {

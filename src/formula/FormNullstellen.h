@@ -9,10 +9,10 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QTableWidget;
-class QToolButton;
 
 namespace vuvovo {
 
+class CountBox;
 class GridCellEditor;
 class ScriptEngine;
 
@@ -24,7 +24,8 @@ public:
 
     QTableWidget* grid() const { return fg2_; }
     GridCellEditor* cellEditor() const { return editor_; }
-    QLineEdit* countField() const { return textBoxAnzahl_; }
+    QLineEdit* countField() const;
+    CountBox* countBox() const { return count_; }
     QPlainTextEdit* output() const { return textAusgabe_; }
 
     // The number of coefficients as the count field gives it, clamped to 2 ... 200; the field
@@ -34,10 +35,10 @@ public:
     void Calculate();
 
 private:
-    void stepCount(int delta);
+    void setRows(int count);
 
     std::unique_ptr<ScriptEngine> engine_;
-    QLineEdit* textBoxAnzahl_;
+    CountBox* count_;
     QTableWidget* fg2_;
     GridCellEditor* editor_;
     QPlainTextEdit* textAusgabe_;

@@ -2,7 +2,7 @@
 
 #include "core/CheckedMath.h"
 #include "core/NumberText.h"
-#include "collection/SolverWindow.h"
+#include "collection/ToolKit.h"
 #include "formula/FormulaWindowSupport.h"
 #include "formula/Polynomials.h"
 #include "formula/ScriptEngine.h"
@@ -37,22 +37,9 @@ QStringList FormSimpson::integrands() {
 
 FormSimpson::FormSimpson(QWidget* parent)
     : ToolWindow(QStringLiteral("FormSimpson"), parent), engine_(std::make_unique<ScriptEngine>()) {
-    setMinimumSize(px(10000), px(10000));
-    auto named = [](auto* w, const QString& name) {
-        w->setObjectName(name);
-        return w;
-    };
-
-    auto* title = named(new QLabel(tr("Numeric integration according to Simpson rule"), this),
-                        QStringLiteral("Label5"));
+    auto* title = titleLabel(this, tr("Numeric integration according to Simpson rule"),
+                             QStringLiteral("Label5"));
     title->setWordWrap(true);
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    title->setFont(titleFont);
-    QPalette titlePalette = title->palette();
-    titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    title->setPalette(titlePalette);
 
     txtb_ = named(new QLineEdit(QStringLiteral("2"), this), QStringLiteral("txtb"));
     txta_ = named(new QLineEdit(QStringLiteral("1"), this), QStringLiteral("txta"));
@@ -100,8 +87,7 @@ FormSimpson::FormSimpson(QWidget* parent)
     buttons->addWidget(calculate);
     buttons->addStretch(1);
 
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(px(240), px(180), px(240), px(180));
+    QVBoxLayout* main = standardLayout(this);
     main->setSpacing(px(240));
     main->addWidget(title);
     main->addLayout(integral);
@@ -130,8 +116,7 @@ void FormSimpson::Calculate() {
                                                 a, b, messageBoxSink(this));
     switch (out.status) {
     case FormulaStatus::Ok:
-        writeField(textBoxErgebnis_,
-                   QString::fromStdString(formatGeneral(out.value, userDecimalSeparator())));
+        writeField(textBoxErgebnis_, generalText(out.value));
         break;
     case FormulaStatus::Invalid:
         showFormulaMessage(this, invalid, QStringLiteral("Error"));

@@ -3,7 +3,7 @@
 #include "services/DataFolder.h"
 #include "core/CheckedMath.h"
 #include "core/NumberText.h"
-#include "collection/SolverWindow.h"
+#include "collection/ToolKit.h"
 #include "formula/EquationList.h"
 #include "formula/FormulaWindowSupport.h"
 #include "formula/GlobalSolver.h"
@@ -33,29 +33,12 @@ QColor highlight3DColour() {
     return QApplication::palette().color(QPalette::Light);
 }
 
-QString general(double value) {
-    return QString::fromStdString(formatGeneral(value, userDecimalSeparator()));
-}
-
 } // namespace
 
 FormSolveEQN::FormSolveEQN(QWidget* parent)
     : ToolWindow(QStringLiteral("FormSolveEQN"), parent),
       engine_(std::make_unique<ScriptEngine>()) {
-    setMinimumSize(px(10000), px(10000));
-    auto named = [](auto* w, const QString& name) {
-        w->setObjectName(name);
-        return w;
-    };
-
-    auto* title = named(new QLabel(tr("Equation Solver"), this), QStringLiteral("Label5"));
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    title->setFont(titleFont);
-    QPalette titlePalette = title->palette();
-    titlePalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    title->setPalette(titlePalette);
+    auto* title = titleLabel(this, tr("Equation Solver"), QStringLiteral("Label5"));
 
     eingabe_ = named(new QComboBox(this), QStringLiteral("Eingabe"));
     eingabe_->setEditable(true);
@@ -124,9 +107,7 @@ FormSolveEQN::FormSolveEQN(QWidget* parent)
     body->addLayout(left);
     body->addWidget(list1_, 1);
 
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(px(240), px(180), px(240), px(180));
-    main->setSpacing(px(120));
+    QVBoxLayout* main = standardLayout(this);
     main->addWidget(title);
     main->addWidget(eingabe_);
     main->addLayout(listButtons);
@@ -217,11 +198,11 @@ void FormSolveEQN::Calculate() {
     const NewtonRun run = solveByNewton(
         *engine_, prepared_.toStdString(), names, values, start, sink, [&](int step, double x) {
             lines << QStringLiteral(" Step ") + QString::number(step) + QStringLiteral(".  ") +
-                         QStringLiteral("  ") + name + QStringLiteral(" = ") + general(x);
+                         QStringLiteral("  ") + name + QStringLiteral(" = ") + generalText(x);
         });
     list1_->addItems(lines);
     if (!run.ok) return;
-    writeField(text1_[kResultField - 1], general(run.result));
+    writeField(text1_[kResultField - 1], generalText(run.result));
     label7_->setText(QStringLiteral("Iter. Steps = ") + QString::number(run.steps));
 }
 

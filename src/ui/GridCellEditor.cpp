@@ -2,98 +2,117 @@
 
 #include "ui/Twips.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QTableWidget>
 
 namespace vuvovo {
 
-GridCellEditor::GridCellEditor(QTableWidget* table, const QString& editorName)
-    : QObject(table), table_(table) {
+QString cellText(const QAbstractItemModel* model, int row, int column) {
+    return model->index(row, column).data(Qt::EditRole).toString();
+}
+
+GridCellEditor::GridCellEditor(QAbstractItemView* view, const QString& editorName)
+    : QStyledItemDelegate(view), view_(view) {
     setObjectName(editorName + QStringLiteral("Editor"));
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setItemDelegate(this);
 
     // A child of the viewport scrolls along with the cell it covers.
-    edit_ = new QLineEdit(table_->viewport());
+    edit_ = new QLineEdit(view_->viewport());
     edit_->setObjectName(editorName);
     edit_->setFrame(false);
-    edit_->setFont(table_->font());
+    edit_->setFont(view_->font());
     edit_->hide();
 
-    table_->installEventFilter(this);
-    table_->viewport()->installEventFilter(this);
-    edit_->installEventFilter(this);
-    connect(table_, &QTableWidget::currentCellChanged, this, [this] { commit(); });
+    view_->installEventFilter(this);
+    view_->viewport()->installEventFilter(this);
+}
+
+QLineEdit* GridCellEditor::lineEdit() const {
+    return edit_;
 }
 
 bool GridCellEditor::isEditing() const {
-    return !edit_->isHidden();
+    // Open while the view holds it: the view lets go of its editor before it moves the focus.
+    return editing_.isValid() && edit_ && view_->indexWidget(editing_) == edit_;
+}
+
+int GridCellEditor::editRow() const {
+    return isEditing() ? editing_.row() : -1;
+}
+
+int GridCellEditor::editColumn() const {
+    return isEditing() ? editing_.column() : -1;
+}
+
+QWidget* GridCellEditor::createEditor(QWidget*, const QStyleOptionViewItem&,
+                                      const QModelIndex& index) const {
+    editing_ = index;
+    return edit_;
+}
+
+void GridCellEditor::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    // The view refills the editor whenever the model changes; an edit under way stays.
+    if (isEditing()) return;
+    static_cast<QLineEdit*>(editor)->setText(index.data(Qt::EditRole).toString());
+}
+
+void GridCellEditor::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                  const QModelIndex& index) const {
+    const QString text = static_cast<QLineEdit*>(editor)->text();
+    model->setData(index, text, Qt::EditRole);
+    emit const_cast<GridCellEditor*>(this)->committed(index.row(), index.column(), text);
+}
+
+void GridCellEditor::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                          const QModelIndex&) const {
+    // Exactly over the cell, a little smaller so the grid lines stay visible.
+    editor->setGeometry(option.rect.adjusted(0, 0, -px(8), -px(8)));
+}
+
+void GridCellEditor::destroyEditor(QWidget* editor, const QModelIndex&) const {
+    // The one editor is kept for the next cell; the view has hidden it.
+    editing_ = QPersistentModelIndex();
+    static_cast<QLineEdit*>(editor)->clear();
 }
 
 void GridCellEditor::open(const QString& text) {
     commit(); // an edit still open belongs to its own cell
-    const int row = table_->currentRow(), column = table_->currentColumn();
-    if (row < 0 || column < 0) return;
-    row_ = row;
-    column_ = column;
-    // Exactly over the cell, a little smaller so the grid lines stay visible.
-    const QRect cell = table_->visualRect(table_->model()->index(row, column));
-    edit_->setGeometry(cell.adjusted(0, 0, -px(8), -px(8)));
+    const QModelIndex index = view_->currentIndex();
+    if (!index.isValid()) return;
+    view_->edit(index);
+    if (!isEditing()) return;
     edit_->setText(text);
     edit_->end(false);
-    edit_->show();
     edit_->raise();
     edit_->setFocus();
 }
 
 bool GridCellEditor::openForKey(QChar typed) {
-    if (table_->currentRow() < 0 || table_->currentColumn() < 0) return false;
-    if (typed.unicode() <= 32) {
-        const QTableWidgetItem* item = table_->currentItem();
-        open(item ? item->text() : QString());
-    } else {
-        open(QString(typed));
-    }
+    const QModelIndex index = view_->currentIndex();
+    if (!index.isValid()) return false;
+    open(typed.unicode() <= 32 ? index.data(Qt::EditRole).toString() : QString(typed));
     return true;
 }
 
 void GridCellEditor::commit() {
     if (!isEditing()) return;
-    const QString text = edit_->text();
-    const int row = row_, column = column_;
-    close();
-    if (row < 0 || row >= table_->rowCount() || column < 0 || column >= table_->columnCount())
-        return;
-    QTableWidgetItem* item = table_->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        table_->setItem(row, column, item);
-    }
-    item->setText(text);
-    emit committed(row, column, text);
+    // The view writes through setModelData, then closes: the grid takes the focus first, so
+    // hiding the editor never passes it on through the grid's tab navigation.
+    emit commitData(edit_);
+    emit closeEditor(edit_, QAbstractItemDelegate::NoHint);
 }
 
 void GridCellEditor::cancel() {
-    if (isEditing()) close();
-}
-
-void GridCellEditor::close() {
-    row_ = column_ = -1;
-    // Hiding the focused editor would pass the focus on through the grid's tab navigation,
-    // which moves the current cell; the grid takes it first.
-    if (table_->window()->focusWidget() == edit_) {
-        closing_ = true;
-        table_->setFocus();
-        closing_ = false;
-    }
-    edit_->hide();
-    edit_->clear();
+    if (isEditing()) emit closeEditor(edit_, QAbstractItemDelegate::RevertModelCache);
 }
 
 void GridCellEditor::moveRow(int delta) {
-    const int row = table_->currentRow() + delta;
-    if (row >= 0 && row < table_->rowCount()) table_->setCurrentCell(row, table_->currentColumn());
+    const QModelIndex current = view_->currentIndex();
+    const QModelIndex next = current.siblingAtRow(current.row() + delta);
+    if (next.isValid()) view_->setCurrentIndex(next);
 }
 
 bool GridCellEditor::gridKey(const QKeyEvent* event) {
@@ -116,49 +135,49 @@ bool GridCellEditor::gridKey(const QKeyEvent* event) {
 }
 
 bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_ && event->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(event)->key()) {
+    if (watched == edit_) {
+        // Only these keys end an edit; leaving the editor otherwise keeps it open until the
+        // grid takes the focus back (the base class would commit on every focus change).
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        switch (key) {
         case Qt::Key_Escape:
             cancel();
-            table_->setFocus();
+            view_->setFocus();
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // The grid taking the focus commits; the explicit call covers an inactive window,
-            // where no focus event arrives.
-            table_->setFocus();
+            view_->setFocus();
             commit();
             return true;
         case Qt::Key_Up:
-        case Qt::Key_Down: {
-            const int delta = static_cast<QKeyEvent*>(event)->key() == Qt::Key_Up ? -1 : 1;
-            table_->setFocus();
+        case Qt::Key_Down:
+            view_->setFocus();
             commit();
-            moveRow(delta);
+            moveRow(key == Qt::Key_Up ? -1 : 1);
             return true;
-        }
         default:
             return false;
         }
     }
-    if (watched == table_) {
+    if (watched == view_) {
         if (event->type() == QEvent::FocusIn) {
-            if (!closing_) commit();
+            commit();
         } else if (event->type() == QEvent::KeyPress && !isEditing()) {
             if (gridKey(static_cast<QKeyEvent*>(event))) return true;
         }
         return false;
     }
-    if (watched == table_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         auto* me = static_cast<QMouseEvent*>(event);
-        const QModelIndex index = table_->indexAt(me->position().toPoint());
+        const QModelIndex index = view_->indexAt(me->position().toPoint());
         if (me->button() == Qt::LeftButton && index.isValid()) {
-            table_->setCurrentCell(index.row(), index.column());
+            view_->setCurrentIndex(index);
             openForKey(QLatin1Char(' '));
             return true;
         }
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }
 
 } // namespace vuvovo

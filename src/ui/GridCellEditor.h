@@ -1,33 +1,40 @@
 #pragma once
-// In-place editing for a QTableWidget: a borderless line edit laid exactly over the current
-// cell. A double click or a key typed on the grid opens it (a printable key replaces the
-// text with itself; space, Enter and Backspace keep the cell's text, caret at the end).
-// In the editor, Esc drops the edit; Enter, Up and Down commit it, and Up and Down then move
-// the current row. Whenever the grid takes the focus back or its current cell changes while
-// the editor shows, the editor's text goes into the cell it was opened on.
-// The grid's own editing is switched off: all edits pass through here.
-#include <QObject>
+// In-place editing for the item views (grids, tables): the view's item delegate, with one
+// borderless line edit laid exactly over the cell being edited. A double click or a key typed
+// on the grid opens it (a printable key replaces the text with itself; space, Enter and
+// Backspace keep the cell's text, caret at the end). In the editor, Esc drops the edit;
+// Enter, Up and Down commit it, and Up and Down then move the current row. Whenever the grid
+// takes the focus back or its current cell changes while the editor shows, the editor's text
+// goes into the cell it was opened on. The view's own edit triggers are off: every edit
+// passes through here.
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStyledItemDelegate>
 
+class QAbstractItemModel;
+class QAbstractItemView;
 class QKeyEvent;
 class QLineEdit;
-class QTableWidget;
 
 namespace vuvovo {
 
-class GridCellEditor : public QObject {
+// A cell's text as the model holds it ("" for a cell without one).
+QString cellText(const QAbstractItemModel* model, int row, int column);
+
+class GridCellEditor : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    // Attaches to `table` (and lives as long as it does). The line edit gets `editorName`
-    // as its objectName.
-    explicit GridCellEditor(QTableWidget* table,
+    // Becomes the item delegate of `view` (and lives as long as it does). The line edit gets
+    // `editorName` as its objectName; it exists, hidden, while no cell is edited.
+    explicit GridCellEditor(QAbstractItemView* view,
                             const QString& editorName = QStringLiteral("txtEdit"));
 
-    QLineEdit* lineEdit() const { return edit_; }
-    QTableWidget* table() const { return table_; }
+    QLineEdit* lineEdit() const;
+    QAbstractItemView* view() const { return view_; }
     bool isEditing() const;
     // The cell being edited; -1 while the editor is closed.
-    int editRow() const { return row_; }
-    int editColumn() const { return column_; }
+    int editRow() const;
+    int editColumn() const;
 
     // Opens the editor over the current cell with this text, caret at the end.
     void open(const QString& text);
@@ -39,6 +46,16 @@ public:
     // Hides the editor and drops its text.
     void cancel();
 
+    // The delegate's side: the view shows, fills, places, reads and puts away this one editor.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
 signals:
     void committed(int row, int column, const QString& text);
 
@@ -48,13 +65,10 @@ protected:
 private:
     bool gridKey(const QKeyEvent* event);
     void moveRow(int delta);
-    void close();
 
-    QTableWidget* table_;
-    QLineEdit* edit_;
-    int row_ = -1;
-    int column_ = -1;
-    bool closing_ = false;
+    QAbstractItemView* view_;
+    QPointer<QLineEdit> edit_;
+    mutable QPersistentModelIndex editing_;
 };
 
 } // namespace vuvovo

@@ -11,6 +11,8 @@
 #include "services/MessageService.h"
 #include "ui/Twips.h"
 
+#include <tuple>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -37,28 +39,29 @@ using namespace vuvovo;
 namespace {
 
 // A solver as small as a real one: q = sqrt(x - y), from any two of the three.
-class FormTestRoot : public SolverWindow {
-public:
-    explicit FormTestRoot(const QString& name) : SolverWindow(name) {
-        setTexts(QStringLiteral("Root of a difference"), QStringLiteral("Enter two values"));
-        addField(QStringLiteral("x"));
-        addField(QStringLiteral("y"));
-        addField(QStringLiteral("q"));
-        setGivenRange(2, 2);
-        addDrawingArea(3000, 1500);
-    }
-    int calls = 0;
-
-protected:
-    void calculate(SolverValues& v) override {
-        ++calls;
+SolverDeclaration rootOfDifference(int* calls) {
+    SolverDeclaration d;
+    d.fields = {{"x"}, {"y"}, {"q"}};
+    d.minGiven = d.maxGiven = 2;
+    d.formula = [calls](SolverValues& v) {
+        ++*calls;
         if (!v.given(3))
             v.set(3, checkedSqrt(v[1] - v[2]));
         else if (!v.given(2))
             v.set(2, v[1] - v[3] * v[3]);
         else
             v.set(1, v[3] * v[3] + v[2]);
+    };
+    return d;
+}
+
+class FormTestRoot : public SolverWindow {
+public:
+    explicit FormTestRoot(const QString& name) : SolverWindow(name, rootOfDifference(&calls)) {
+        setTexts(QStringLiteral("Root of a difference"), QStringLiteral("Enter two values"));
+        addDrawingArea(3000, 1500);
     }
+    int calls = 0;
 };
 
 struct Message {
@@ -461,6 +464,71 @@ TEST_F(CollectionTest, DrawingAreaShowsCoordinatesAndCopies) {
     // Reset clears the drawing.
     w->Reset();
     EXPECT_EQ(area->picture().pixelColor(20, 4), QColor(Qt::white));
+}
+
+TEST_F(CollectionTest, DrawingAreaReportsTheMouseInUserUnits) {
+    DrawingArea area;
+    area.resize(200, 100);
+    area.setScale(-10, 10, 20, -20); // y upwards
+    area.show();
+    std::vector<std::tuple<QString, double, double, Qt::MouseButton>> events;
+    QObject::connect(&area, &DrawingArea::pressed, [&](double x, double y, Qt::MouseButton b) {
+        events.emplace_back("press", x, y, b);
+    });
+    QObject::connect(&area, &DrawingArea::released, [&](double x, double y, Qt::MouseButton b) {
+        events.emplace_back("release", x, y, b);
+    });
+    QTest::mousePress(&area, Qt::LeftButton, {}, QPoint(150, 25));
+    QTest::mouseRelease(&area, Qt::LeftButton, {}, QPoint(50, 75));
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0], std::make_tuple(QStringLiteral("press"), 5.0, 5.0, Qt::LeftButton));
+    EXPECT_EQ(events[1], std::make_tuple(QStringLiteral("release"), -5.0, -5.0, Qt::LeftButton));
+    EXPECT_EQ(area.toPixel(QPointF(5, 5)), QPointF(150, 25));
+
+    // The right button opens the Copy menu, or without it is reported like the left one.
+    QTest::mouseClick(&area, Qt::RightButton, {}, QPoint(100, 50));
+    EXPECT_EQ(events.size(), 2u);
+    area.popupMenu()->close();
+    area.setCopyMenuEnabled(false);
+    QTest::mouseClick(&area, Qt::RightButton, {}, QPoint(100, 50));
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[2], std::make_tuple(QStringLiteral("press"), 0.0, 0.0, Qt::RightButton));
+    EXPECT_FALSE(area.popupMenu()->isVisible());
+}
+
+TEST_F(CollectionTest, ASecondGroupOfFieldsCalculatesOnItsOwn) {
+    int calls = 0;
+    SolverDeclaration d = rootOfDifference(&calls);
+    SolverDeclaration second = rootOfDifference(&calls);
+    second.fieldName = "Text2";
+    second.suffix = "2";
+    second.timerNumber = 2;
+    second.formula = [](SolverValues& v) { v.set(3, v[1] * v[2]); };
+    d.moreGroups.push_back(second);
+    SolverWindow w(QStringLiteral("FormKreisausschnitt"), d);
+    ASSERT_EQ(w.groupCount(), 2);
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_EQ(w.field(i, 1), w.findChild<QLineEdit*>(QStringLiteral("Text2(%1)").arg(i)));
+    EXPECT_EQ(w.calculateButton(1)->objectName(), "CommandBerechnen2");
+    EXPECT_EQ(w.resetButton(1)->objectName(), "CommandLosch2");
+    EXPECT_EQ(w.flashTimer(1)->objectName(), "Timer2");
+    EXPECT_EQ(w.flashTimer(0)->objectName(), "Timer1");
+
+    type(&w, {"9", "5", ""});
+    for (int i = 1; i <= 2; ++i)
+        w.field(i, 1)->setText(QStringLiteral("3"));
+    QTest::mouseClick(w.calculateButton(1), Qt::LeftButton);
+    EXPECT_EQ(w.field(3, 1)->text(), "9");
+    EXPECT_EQ(w.field(3)->text(), ""); // the first group is not calculated
+    EXPECT_EQ(w.fieldBackground(1, 1), SolverWindow::givenColour());
+    EXPECT_EQ(w.fieldBackground(1), SolverWindow::fieldColour());
+    QTest::mouseClick(w.calculateButton(0), Qt::LeftButton);
+    EXPECT_EQ(w.field(3)->text(), "2");
+    QTest::mouseClick(w.resetButton(1), Qt::LeftButton);
+    EXPECT_EQ(w.field(1, 1)->text(), "");
+    EXPECT_EQ(w.fieldBackground(1, 1), SolverWindow::fieldColour());
+    EXPECT_EQ(w.field(1)->text(), "9");
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(CollectionTest, DriverWords) {
