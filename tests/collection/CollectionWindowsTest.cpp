@@ -496,6 +496,30 @@ TEST_F(CollectionTest, DrawingAreaReportsTheMouseInUserUnits) {
     EXPECT_FALSE(area.popupMenu()->isVisible());
 }
 
+// Also run at twice the pixels (QT_SCALE_FACTOR=2): the picture has the screen's pixels.
+TEST_F(CollectionTest, DrawingAreaDrawsAtDevicePixels) {
+    DrawingArea area;
+    area.resize(100, 50);
+    area.show();
+    const qreal ratio = area.devicePixelRatioF();
+    area.draw([](QPainter& p) { p.drawLine(QPointF(0, 10), QPointF(20, 10)); }); // mm
+    const QImage& pic = area.picture();
+    EXPECT_EQ(pic.devicePixelRatio(), ratio);
+    EXPECT_EQ(pic.size(), (QSizeF(area.size()) * ratio).toSize());
+    // 10 mm down at 96 pixels an inch, in the picture's own pixels: the line and its
+    // antialiased neighbour row, white three pixels away.
+    const double y = 10 * 96 / 25.4 * ratio;
+    const int x = static_cast<int>(40 * ratio);
+    EXPECT_TRUE(pic.pixelColor(x, static_cast<int>(y)) != QColor(Qt::white) ||
+                pic.pixelColor(x, static_cast<int>(y) + 1) != QColor(Qt::white));
+    EXPECT_EQ(pic.pixelColor(x, static_cast<int>(y) - 3), QColor(Qt::white));
+    EXPECT_EQ(pic.pixelColor(x, static_cast<int>(y) + 4), QColor(Qt::white));
+    // The copy is the picture as drawn, device pixels and all.
+    area.copyToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->image().size(), pic.size());
+    EXPECT_EQ(area.grab().size(), pic.size());
+}
+
 TEST_F(CollectionTest, ASecondGroupOfFieldsCalculatesOnItsOwn) {
     int calls = 0;
     SolverDeclaration d = rootOfDifference(&calls);
