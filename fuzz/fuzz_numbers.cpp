@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Base texts: a reading gives a decimal number text or refuses with error 13; a value
     // written in a base reads back as the same whole number.
-    for (const char* base : {"HEX", "OCT", "BIN"}) {
+    for (const vuvovo::Base base : {vuvovo::Base::HEX, vuvovo::Base::OCT, vuvovo::Base::BIN}) {
         std::string decimal;
         try {
             decimal = vuvovo::baseTextToValue(text, base);

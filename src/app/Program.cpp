@@ -42,21 +42,6 @@ QString calculatorTitle()
     return QCoreApplication::translate("Program", "Calculator");
 }
 
-// The stored base as start-up takes it: anything unknown is decimal.
-QString normalisedBase(const QString& stored)
-{
-    return stored == QLatin1String("HEX") || stored == QLatin1String("OCT") ||
-                   stored == QLatin1String("BIN")
-               ? stored
-               : QStringLiteral("DEC");
-}
-
-int colourSetting(const QString& key)
-{
-    bool ok = false;
-    const int v = AppSettings::value(key).toInt(&ok);
-    return ok ? v : AppSettings::defaultValue(key).toInt();
-}
 } // namespace
 
 Program::Program()
@@ -94,7 +79,7 @@ void Program::loadStack()
         return;
     }
     Stack loaded;
-    loaded.clear("DEC");
+    loaded.clear(Base::DEC);
     const auto result = readStackFile(file.bytes, loaded);
     // Take only whole levels; what could not be read starts cleared.
     for (int n = 1; n <= result.levelsRead; ++n) calc.stack()[n] = loaded[n];
@@ -143,42 +128,35 @@ void Program::start()
     calc.SaveLastStack();
     applySkinFromSettings(); // a missing picture keeps the built-in face
 
-    form->setDisplayColours(colourSetting(QStringLiteral("BackColor")), colourSetting(QStringLiteral("ForeColor")));
-    tipps_ = AppSettings::value(QStringLiteral("Tipps"));
+    form->setDisplayColours(AppSettings::get(settings::BackColor),
+                            AppSettings::get(settings::ForeColor));
+    tipps_ = AppSettings::get(settings::Tipps);
     calc.RefreshDisplay();
 
-    // Unknown stored values fall back as the settings table says (case matters).
-    const QString winkel = AppSettings::value(QStringLiteral("WinkelF"));
-    form->setAngleUnit(winkel == QLatin1String("DEG") || winkel == QLatin1String("GRAD") ? winkel : QStringLiteral("RAD"));
-
-    const QString base = normalisedBase(AppSettings::value(QStringLiteral("ZBasis")));
+    // A stored text that is no value falls back as its key's declaration says.
+    form->setAngleUnit(AppSettings::get(settings::WinkelF));
+    const Base base = AppSettings::get(settings::ZBasis);
     storedBase_ = base;
-    calc.setZBasis(base.toStdString()); // the file holds the stack in that base already
-
-    const QString vmode = AppSettings::value(QStringLiteral("VMode"));
-    calc.setVMode(vmode == QLatin1String("WIN") ? "WIN" : "XYZ");
-
-    if (AppSettings::value(QStringLiteral("KalkMode")) == QLatin1String("RPN"))
+    calc.setZBasis(base); // the file holds the stack in that base already
+    calc.setVMode(AppSettings::get(settings::VMode));
+    if (AppSettings::get(settings::KalkMode) == CalcMode::RPN)
         form->OptionRPN();
     else
         form->OptionALG();
+    setLanguage(AppSettings::get(settings::LangMode));
 
-    const QString lang = AppSettings::value(QStringLiteral("LangMode"));
-    setLanguage(lang == QLatin1String("Deu") ? lang : QStringLiteral("Eng"));
-    if (lang != QLatin1String("Deu") && lang != QLatin1String("Eng"))
-        AppSettings::setValue(QStringLiteral("LangMode"), QStringLiteral("Eng"));
-
-    const QString tri = AppSettings::value(QStringLiteral("TriMode"));
-    if (tri == QLatin1String("True") && base == QLatin1String("DEC"))
+    // The key layout the calculator allows in this base; elsewhere the setting is off.
+    const bool hyperbolic = AppSettings::get(settings::TriMode);
+    if (!Calculator::hypLayoutAllowedIn(base))
+        AppSettings::set(settings::TriMode, false);
+    else if (hyperbolic)
         options->hyperbolicLayout();
-    else if (base == QLatin1String("DEC"))
-        options->normalLayout();
     else
-        AppSettings::setValue(QStringLiteral("TriMode"), QStringLiteral("False"));
+        options->normalLayout();
 
-    form->applyButtonColor(colourSetting(QStringLiteral("AktButtonColor")));
-    form->applyMouseOvrColor(colourSetting(QStringLiteral("AktButtonMouseOVRColor")));
-    form->applyOvrFrameColor(colourSetting(QStringLiteral("AktButtonOvrFrameColor")));
+    form->applyButtonColor(AppSettings::get(settings::AktButtonColor));
+    form->applyMouseOvrColor(AppSettings::get(settings::AktButtonMouseOVRColor));
+    form->applyOvrFrameColor(AppSettings::get(settings::AktButtonOvrFrameColor));
 
     options->loadConstants();
     options->syncFromCalculator();
@@ -227,11 +205,8 @@ void Program::applyCalcTransp()
 {
     // The window's load step: a stored opacity that is not a whole number is reported, and
     // the window stays opaque.
-    const QString stored = AppSettings::value(QStringLiteral("CalcTransp"));
-    bool ok = false;
-    const int transp = stored.trimmed().toInt(&ok);
-    if (ok) {
-        calculator_->setCalcTransp(transp);
+    if (const std::optional<int> transp = AppSettings::read(settings::CalcTransp)) {
+        calculator_->setCalcTransp(*transp);
         return;
     }
     const QString title = QStringLiteral("Orvel-Calculator");
@@ -239,7 +214,7 @@ void Program::applyCalcTransp()
     showMessage(calculator_,
                 QCoreApplication::translate(
                     "Program", "The stored window opacity \"%1\" is not a whole number.")
-                    .arg(stored),
+                    .arg(AppSettings::text(settings::CalcTransp)),
                 title, MessageIcon::Information);
 }
 
@@ -265,24 +240,22 @@ bool Program::saveState()
     if (!calculator_) return true;
     saveTimer_.stop();
     const Calculator& calc = calculator_->model();
-    const QString base = QString::fromStdString(calc.zBasis());
+    const Base base = calc.zBasis();
     QStringList problems;
     {
         // The values set here are written below; they need no save of their own.
         const QScopedValueRollback<bool> quiet(saving_, true);
-        AppSettings::setValue(QStringLiteral("WinkelF"), QString::fromStdString(calc.winkelF()));
-        AppSettings::setValue(QStringLiteral("VMode"), QString::fromStdString(calc.vMode()));
-        AppSettings::setValue(QStringLiteral("KalkMode"), QString::fromStdString(calc.kalkMode()));
-        AppSettings::setValue(QStringLiteral("Tipps"), tipps_);
-        AppSettings::setValue(QStringLiteral("CalcTransp"),
-                              QString::number(calculator_->calcTransp()));
+        AppSettings::set(settings::WinkelF, calc.winkelF());
+        AppSettings::set(settings::VMode, calc.vMode());
+        AppSettings::set(settings::KalkMode, calc.kalkMode());
+        AppSettings::set(settings::Tipps, tipps_);
+        AppSettings::set(settings::CalcTransp, calculator_->calcTransp());
         // The base setting must describe the stack that is written with it.
-        if (normalisedBase(AppSettings::value(QStringLiteral("ZBasis"))) != base)
-            AppSettings::setValue(QStringLiteral("ZBasis"), base);
+        if (AppSettings::get(settings::ZBasis) != base) AppSettings::set(settings::ZBasis, base);
 
         // The settings first: the stack file may only change to a new base once the settings
         // on disk say that base.
-        const QString previousBase = storedBase_;
+        const Base previousBase = storedBase_;
         QString why;
         const bool settingsSaved = AppSettings::sync(&why);
         if (settingsSaved)
@@ -297,9 +270,9 @@ bool Program::saveState()
             if (previousBase != storedBase_) {
                 // The old stack file is still in the old base: put that base back on disk, and
                 // keep the new one in memory for the next try.
-                AppSettings::setValue(QStringLiteral("ZBasis"), previousBase);
+                AppSettings::set(settings::ZBasis, previousBase);
                 if (AppSettings::sync()) storedBase_ = previousBase;
-                AppSettings::setValue(QStringLiteral("ZBasis"), base);
+                AppSettings::set(settings::ZBasis, base);
             }
         }
     }

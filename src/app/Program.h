@@ -24,8 +24,13 @@ public:
 
     FormRechner* calculator() const { return calculator_; }
     FormOptionen* options() const { return options_; }
-    bool tipsWanted() const { return tipps_ == QLatin1String("True"); }
-    void setTipps(const QString& value) { tipps_ = value; }
+    bool tipsWanted() const { return tipps_; }
+    // The tips window's check box: saved with the state, soon.
+    void setTipps(bool show)
+    {
+        tipps_ = show;
+        scheduleSave();
+    }
 
     // Saves now what the coalescing timer would save (the driver and tests use it too).
     // False when the stack file or the settings could not be written: the first failure
@@ -47,7 +52,7 @@ private:
 
     // The base that the settings file on disk holds; the stack file is always written in it,
     // so that the next start reads the stack in the base it was saved in.
-    QString storedBase_ = QStringLiteral("DEC");
+    Base storedBase_ = Base::DEC;
     bool saveFailureShown_ = false;
     bool saving_ = false;
 
@@ -56,7 +61,7 @@ private:
     QPointer<QObject> registrations_;
     QTimer saveTimer_;
     QTimer tipsTimer_;
-    QString tipps_ = QStringLiteral("True");
+    bool tipps_ = true;
     bool running_ = false;
 };
 

@@ -8,9 +8,9 @@
 
 namespace vuvovo {
 
-bool isBase(const std::string& b) { return b == "HEX" || b == "OCT" || b == "BIN"; }
+bool isBase(Base b) { return b != Base::DEC; }
 
-int radixOf(const std::string& b) { return b == "HEX" ? 16 : b == "OCT" ? 8 : b == "BIN" ? 2 : 10; }
+int radixOf(Base b) { return b == Base::HEX ? 16 : b == Base::OCT ? 8 : b == Base::BIN ? 2 : 10; }
 
 static std::string hexText(std::uint32_t u)
 {
@@ -21,19 +21,19 @@ static std::string hexText(std::uint32_t u)
     return s;
 }
 
-std::string valueToBaseText(double v, const std::string& base)
+std::string valueToBaseText(double v, Base base)
 {
     const double r = std::nearbyint(v);
     if (!std::isfinite(r) || r < -2147483648.0 || r > 2147483647.0) throw CalcError(ErrOverflow);
     const auto u = static_cast<std::uint32_t>(static_cast<std::int32_t>(r));
-    if (base == "OCT") {
+    if (base == Base::OCT) {
         if (u == 0) return "0";
         std::string s;
         for (std::uint32_t w = u; w; w >>= 3) s.insert(s.begin(), static_cast<char>('0' + (w & 7)));
         return s;
     }
     const std::string hex = hexText(u);
-    if (base != "BIN") return hex;
+    if (base != Base::BIN) return hex;
     std::string bin;
     for (char c : hex) {
         const int d = c <= '9' ? c - '0' : c - 'A' + 10;
@@ -42,7 +42,7 @@ std::string valueToBaseText(double v, const std::string& base)
     return bin;
 }
 
-std::string baseTextToValue(const std::string& text, const std::string& base)
+std::string baseTextToValue(const std::string& text, Base base)
 {
     const std::string t = trimBlanks(text);
     if (t.empty() || t == "0") return "";

@@ -1,22 +1,24 @@
 #pragma once
 // Whole numbers in HEX, OCT and BIN: the texts of base-tagged levels and the bit operations.
+#include "calc/CalculatorModes.h"
+
 #include <cstdint>
 #include <string>
 
 namespace vuvovo {
 
-bool isBase(const std::string& zBasis); // HEX, OCT or BIN
-int radixOf(const std::string& zBasis);
+bool isBase(Base zBasis); // HEX, OCT or BIN
+int radixOf(Base zBasis);
 
 // Writes v, rounded half to even, in the base: uppercase, no leading zeros, negative values
 // as 32-bit two's complement; BIN is the hex text with every digit as four bits.
 // Throws CalcError(6) outside the 32-bit signed range.
-std::string valueToBaseText(double v, const std::string& base);
+std::string valueToBaseText(double v, Base base);
 
 // Reads base digits (no two's complement: FFFFFFFF is 4294967295) and returns the decimal
 // number text; "" for an empty text or "0". Throws CalcError(13) for a character that is
 // neither a digit nor a letter.
-std::string baseTextToValue(const std::string& text, const std::string& base);
+std::string baseTextToValue(const std::string& text, Base base);
 
 // A base level's value as a 32-bit whole number (rounded half to even); above the range is
 // an overflow.

@@ -233,7 +233,7 @@ void Calculator::enter()
     if (anyCursorMode()) LeaveCursorModes();
     try {
         SaveLastStack();
-        if (kalkMode_ == "ALG") {
+        if (kalkMode_ == CalcMode::ALG) {
             CompleteEntry();
             evaluateAlgebraic();
         } else {
@@ -247,7 +247,7 @@ void Calculator::enter()
                     to.x = from.x;
                     to.y = from.y;
                     to.z = from.z;
-                    to.tag = zBasis_ == "DEC" ? from.tag : baseTag(zBasis_);
+                    to.tag = zBasis_ == Base::DEC ? from.tag : baseTag(zBasis_);
                 }
             }
         }
@@ -343,7 +343,7 @@ void Calculator::roll()
     const int s = selectRow_ + 10 * displayPage_;
     stack_.copyFields(0, s);
     for (int n = s; n >= 1; --n) stack_.copyFields(n, n - 1);
-    if (kalkMode_ == "ALG")
+    if (kalkMode_ == CalcMode::ALG)
         for (int n = 1; n <= kLevels; ++n) stack_[n].op = " ";
     LeaveCursorModes();
 }
@@ -367,13 +367,13 @@ void Calculator::binary(Binary op)
     if (anyCursorMode()) LeaveCursorModes();
     try {
         SaveLastStack();
-        if (kalkMode_ == "ALG") {
+        if (kalkMode_ == CalcMode::ALG) {
             static const char* marks[] = {"+", "-", "*", "/", "^", "R"};
             CompleteEntry();
             stack_[1].op = marks[static_cast<int>(op)];
         } else if (isBase(zBasis_)) {
             if (op != Binary::Pow && op != Binary::Root) baseBinary(op);
-        } else if (zBasis_ == "DEC") {
+        } else if (zBasis_ == Base::DEC) {
             if (op == Binary::Pow || op == Binary::Root) {
                 if (stack_[1].tag == "") {
                     const double l1 = value(1), l2 = value(2);

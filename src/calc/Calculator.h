@@ -1,6 +1,7 @@
 #pragma once
 // The calculator model: the stack, the Last copy, the modes it reads and the display state.
 // One method per key; the window only maps clicks and keys to them and shows the result.
+#include "calc/CalculatorModes.h"
 #include "calc/Stack.h"
 
 #include <functional>
@@ -23,27 +24,42 @@ struct KeyPlace {
 
 class Calculator {
 public:
+    // The modes: calculation mode, angle unit, number base, display form of 2D/3D values.
+    using CalcMode = vuvovo::CalcMode;
+    using AngleUnit = vuvovo::AngleUnit;
+    using Base = vuvovo::Base;
+    using VectorForm = vuvovo::VectorForm;
+
     enum class Focus { None, Display, EnterKey };
 
     Calculator();
     ~Calculator();
 
     // --- modes ---------------------------------------------------------------------------
-    const std::string& kalkMode() const { return kalkMode_; }
-    void setKalkMode(const std::string& m) { kalkMode_ = m; }
-    const std::string& winkelF() const { return winkelF_; }
-    void setWinkelF(const std::string& unit);
+    CalcMode kalkMode() const { return kalkMode_; }
+    void setKalkMode(CalcMode m) { kalkMode_ = m; }
+    bool algebraic() const { return kalkMode_ == CalcMode::ALG; }
+    AngleUnit winkelF() const { return winkelF_; }
+    void setWinkelF(AngleUnit unit);
     double angleFactor() const { return angleFactor_; }
-    const std::string& zBasis() const { return zBasis_; }
-    void setZBasis(const std::string& base) { zBasis_ = base; }
-    const std::string& vMode() const { return vMode_; }
-    void setVMode(const std::string& m) { vMode_ = m; }
+    Base zBasis() const { return zBasis_; }
+    // Sets the base without converting the stack (start-up: the stack file is in that base).
+    void setZBasis(Base base) { zBasis_ = base; }
+    VectorForm vMode() const { return vMode_; }
+    void setVMode(VectorForm m) { vMode_ = m; }
     // The hyperbolic key layout is shown: the keyboard's S, C, T reach SINH, COSH, TANH.
     bool hypLayout() const { return hypLayout_; }
-    void setHypLayout(bool on) { hypLayout_ = on; }
+    // False, and nothing changes, when the locks below refuse it.
+    bool setHypLayout(bool on);
+
+    // The locks between base and key layout: the hyperbolic layout exists only in decimal,
+    // and while it is shown no other base can be chosen. Every window asks these.
+    static bool hypLayoutAllowedIn(Base base) { return base == Base::DEC; }
+    bool canSetHypLayout(bool on) const { return !on || hypLayoutAllowedIn(zBasis_); }
+    bool canSelectBase(Base base) const { return !hypLayout_ || hypLayoutAllowedIn(base); }
 
     // Called by Last when the stored base differs; the options window converts the stack.
-    std::function<void(const std::string&)> onBaseRestore;
+    std::function<void(Base)> onBaseRestore;
     // Message boxes the keys show (text, title); information icon.
     std::function<void(const std::string&, const std::string&)> onMessage;
 
@@ -51,10 +67,10 @@ public:
     void OptionRPN();
     void OptionALG();
     // The base switch: the stack is converted, then ZBasis set. The key layout follows
-    // from keyLayout().
-    void selectBase(const std::string& base);
+    // from keyLayout(). False, and nothing changes, when the hyperbolic layout locks the base.
+    bool selectBase(Base base);
     void StackToDecimal();
-    void StackToBase(const std::string& base);
+    void StackToBase(Base base);
     // The conversions of the current base; faults show the error label and give "".
     std::string BaseToValue(const std::string& text);
     std::string ValueToBase(double value);
@@ -63,14 +79,14 @@ public:
     // not); keys not listed keep their places.
     std::map<std::string, KeyPlace> keyLayout() const;
     // Caption of the Enter key and of the xy-angle key in the current modes.
-    std::string enterCaption() const { return kalkMode_ == "ALG" ? " = " : "Enter"; }
-    std::string xyWinkelCaption() const { return vMode_ == "XYZ" ? "<" : "XYZ"; }
+    std::string enterCaption() const { return algebraic() ? " = " : "Enter"; }
+    std::string xyWinkelCaption() const { return vMode_ == VectorForm::XYZ ? "<" : "XYZ"; }
 
     // --- stack and Last copy -------------------------------------------------------------
     Stack& stack() { return stack_; }
     const Stack& stack() const { return stack_; }
     const Stack::Rows& lastStack() const { return lastStack_; }
-    const std::string& lastBase() const { return lastBase_; }
+    Base lastBase() const { return lastBase_; }
 
     void SaveLastStack();
     void RestoreLastStack();
@@ -161,7 +177,7 @@ private:
     bool unary2D(Unary op);
     void evaluateAlgebraic();
     bool belongs(int level) const;
-    void convertLevelToBase(int level, const std::string& base);
+    void convertLevelToBase(int level, Base base);
     void setResult(int level, double v);
     // Shows the error label over a display that agrees with the stack.
     void fail(int number);
@@ -175,13 +191,13 @@ private:
     Stack stack_;
     std::unique_ptr<ScriptEngine> engine_; // the window's own engine for algebraic mode
     Stack::Rows lastStack_{};
-    std::string lastBase_ = "DEC";
+    Base lastBase_ = Base::DEC;
 
-    std::string kalkMode_ = "RPN";
-    std::string winkelF_ = "DEG";
+    CalcMode kalkMode_ = CalcMode::RPN;
+    AngleUnit winkelF_ = AngleUnit::DEG;
     double angleFactor_ = kPi / 180;
-    std::string zBasis_ = "DEC";
-    std::string vMode_ = "XYZ";
+    Base zBasis_ = Base::DEC;
+    VectorForm vMode_ = VectorForm::XYZ;
     bool hypLayout_ = false;
 
     std::string displayText_;

@@ -12,12 +12,12 @@ namespace vuvovo {
 
 void Calculator::OptionRPN()
 {
-    kalkMode_ = "RPN";
+    kalkMode_ = CalcMode::RPN;
     for (int n = 1; n <= kLevels; ++n) stack_[n].op = " ";
     RefreshDisplay();
 }
 
-void Calculator::OptionALG() { kalkMode_ = "ALG"; }
+void Calculator::OptionALG() { kalkMode_ = CalcMode::ALG; }
 
 void Calculator::bracket(bool opening)
 {

@@ -58,7 +58,7 @@ void Calculator::bitLogic(BitOp op)
     if (anyCursorMode()) LeaveCursorModes();
     try {
         SaveLastStack();
-        if (kalkMode_ == "ALG") {
+        if (kalkMode_ == CalcMode::ALG) {
             static const char* marks[] = {"O", "A", "X", "R", "D", "E"};
             CompleteEntry();
             stack_[1].op = marks[static_cast<int>(op)];
@@ -129,7 +129,7 @@ static bool isPlainNumber(const std::string& text)
     return i == t.size();
 }
 
-void Calculator::convertLevelToBase(int n, const std::string& base)
+void Calculator::convertLevelToBase(int n, Base base)
 {
     Row& r = stack_[n];
     std::string digits;
@@ -144,7 +144,7 @@ void Calculator::convertLevelToBase(int n, const std::string& base)
     r.tag = baseTag(base);
 }
 
-void Calculator::StackToBase(const std::string& base)
+void Calculator::StackToBase(Base base)
 {
     StackToDecimal();
     if (stack_[1].tag == baseTag(base) || stack_[2].tag == baseTag(base)) return;
@@ -159,13 +159,15 @@ void Calculator::StackToBase(const std::string& base)
     RefreshDisplay();
 }
 
-void Calculator::selectBase(const std::string& base)
+bool Calculator::selectBase(Base base)
 {
-    if (base == "DEC")
+    if (!canSelectBase(base)) return false;
+    if (base == Base::DEC)
         StackToDecimal();
     else
         StackToBase(base);
     zBasis_ = base;
+    return true;
 }
 
 } // namespace vuvovo

@@ -1,19 +1,64 @@
-// The calculator's modes: the angle factor, and where the keys sit in each base and key
-// layout.
+// The calculator's modes: their texts at the file and settings boundary, the angle factor,
+// the locks between base and key layout, and where the keys sit in each base and layout.
 #include "calc/Calculator.h"
 
 namespace vuvovo {
 
-void Calculator::setWinkelF(const std::string& unit)
+namespace {
+
+constexpr std::string_view kCalcModes[] = {"RPN", "ALG"};
+constexpr std::string_view kAngleUnits[] = {"DEG", "RAD", "GRAD"};
+constexpr std::string_view kBases[] = {"DEC", "HEX", "OCT", "BIN"};
+constexpr std::string_view kVectorForms[] = {"XYZ", "WIN"};
+
+template <typename Mode, std::size_t N>
+std::optional<Mode> find(const std::string_view (&names)[N], std::string_view text)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] == text) return static_cast<Mode>(i);
+    return std::nullopt;
+}
+
+// The names of a mode type, in the order of its values.
+const auto& namesOf(CalcMode) { return kCalcModes; }
+const auto& namesOf(AngleUnit) { return kAngleUnits; }
+const auto& namesOf(Base) { return kBases; }
+const auto& namesOf(VectorForm) { return kVectorForms; }
+
+} // namespace
+
+std::string_view modeText(CalcMode m) { return namesOf(m)[static_cast<std::size_t>(m)]; }
+std::string_view modeText(AngleUnit m) { return namesOf(m)[static_cast<std::size_t>(m)]; }
+std::string_view modeText(Base m) { return namesOf(m)[static_cast<std::size_t>(m)]; }
+std::string_view modeText(VectorForm m) { return namesOf(m)[static_cast<std::size_t>(m)]; }
+
+template <typename Mode>
+std::optional<Mode> modeFromText(std::string_view text)
+{
+    return find<Mode>(namesOf(Mode{}), text);
+}
+template std::optional<CalcMode> modeFromText(std::string_view);
+template std::optional<AngleUnit> modeFromText(std::string_view);
+template std::optional<Base> modeFromText(std::string_view);
+template std::optional<VectorForm> modeFromText(std::string_view);
+
+void Calculator::setWinkelF(AngleUnit unit)
 {
     winkelF_ = unit;
-    angleFactor_ = unit == "RAD" ? 1.0 : (unit == "GRAD" ? kPi / 200 : kPi / 180);
+    angleFactor_ = unit == AngleUnit::RAD ? 1.0 : (unit == AngleUnit::GRAD ? kPi / 200 : kPi / 180);
+}
+
+bool Calculator::setHypLayout(bool on)
+{
+    if (!canSetHypLayout(on)) return false;
+    hypLayout_ = on;
+    return true;
 }
 
 std::map<std::string, KeyPlace> Calculator::keyLayout() const
 {
     std::map<std::string, KeyPlace> m;
-    const bool dec = zBasis_ == "DEC", hyp = dec && hypLayout_;
+    const bool dec = zBasis_ == Base::DEC, hyp = dec && hypLayout_;
     const int columns[3] = {120, 720, 1320};
     const int outOfView[3] = {4560, 5160, 5760};
     const int hypColumns[3] = {6600, 7200, 7800};
@@ -28,17 +73,17 @@ std::map<std::string, KeyPlace> Calculator::keyLayout() const
             m[bits[row][i]] = {dec ? outOfView[i] : columns[i], true, true};
         }
     for (const char* hex : {"CommandA", "CommandB", "CommandC", "CommandD", "CommandE", "CommandF"})
-        m[hex] = {-1, zBasis_ == "HEX", true};
+        m[hex] = {-1, zBasis_ == Base::HEX, true};
     for (const char* k : {"CommandUnitsShow", "fakul", "PlusMinus", "KehrWert", "wurzel", "xWurzely", "Quadrat",
                           "xHochy", "loga", "logn", "zehnHochx", "eHochx", "XYWinkel", "Imaginaer", "Vektor",
                           "PiTaste", "Command1(10)"})
         m[k] = {-1, true, dec};
     for (int i = 1; i <= 8; ++i) {
-        const bool enabled = i >= 7 ? (dec || zBasis_ == "HEX") : zBasis_ != "BIN";
+        const bool enabled = i >= 7 ? (dec || zBasis_ == Base::HEX) : zBasis_ != Base::BIN;
         m["Command1(" + std::to_string(i) + ")"] = {-1, true, enabled};
     }
-    m["ButtonKlAuf"] = {-1, kalkMode_ == "ALG", true};
-    m["ButtonKlZu"] = {-1, kalkMode_ == "ALG", true};
+    m["ButtonKlAuf"] = {-1, kalkMode_ == CalcMode::ALG, true};
+    m["ButtonKlZu"] = {-1, kalkMode_ == CalcMode::ALG, true};
     return m;
 }
 

@@ -37,14 +37,14 @@ double rounded(double v) { return readNumber(numberText(v)); }
 
 std::string Calculator::renderValue(const Row& r) const
 {
-    const std::string sep = vMode_ == "XYZ" ? "," : "<";
+    const std::string sep = vMode_ == VectorForm::XYZ ? "," : "<";
     if (r.tag == " Imag") {
-        if (vMode_ == "XYZ") return formatPair(r.x, r.y, sep);
+        if (vMode_ == VectorForm::XYZ) return formatPair(r.x, r.y, sep);
         const Polar p = polar(readNumber(r.x), readNumber(r.y), 0, angleFactor_);
         return formatPair(numberText(p.r), numberText(p.phi), sep);
     }
     if (r.tag == " Vec") {
-        if (vMode_ == "XYZ") return formatTriple(r.x, r.y, r.z, sep);
+        if (vMode_ == VectorForm::XYZ) return formatTriple(r.x, r.y, r.z, sep);
         const Polar p = polar(readNumber(r.x), readNumber(r.y), readNumber(r.z), angleFactor_);
         return formatTriple(numberText(p.r), numberText(p.phi), numberText(p.theta), sep);
     }
@@ -156,7 +156,7 @@ void Calculator::xyWinkel()
     if (anyCursorMode()) LeaveCursorModes();
     try {
         SaveLastStack();
-        vMode_ = vMode_ == "XYZ" ? "WIN" : "XYZ";
+        vMode_ = vMode_ == VectorForm::XYZ ? VectorForm::WIN : VectorForm::XYZ;
         for (int n = 1; n <= kLevels - 1; ++n)
             if (stack_[n].tag == " Imag" || stack_[n].tag == " Vec") rerender(n);
         RefreshDisplay();
@@ -168,14 +168,14 @@ void Calculator::xyWinkel()
 void Calculator::imaginaer()
 {
     if (anyCursorMode()) LeaveCursorModes();
-    if (kalkMode_ == "ALG") {
+    if (kalkMode_ == CalcMode::ALG) {
         if (onMessage) onMessage("Please use RPN mode for komplex numbers", "Error");
         return;
     }
-    if (zBasis_ != "DEC") return;
+    if (zBasis_ != Base::DEC) return;
     try {
         SaveLastStack();
-        const bool xyz = vMode_ == "XYZ";
+        const bool xyz = vMode_ == VectorForm::XYZ;
         Row& l1 = stack_[1];
         if (l1.tag.empty() && stack_[2].tag.empty()) {
             std::string x = stack_[2].text, y = l1.text;
@@ -216,14 +216,14 @@ void Calculator::imaginaer()
 void Calculator::vektor()
 {
     if (anyCursorMode()) LeaveCursorModes();
-    if (kalkMode_ == "ALG") {
+    if (kalkMode_ == CalcMode::ALG) {
         if (onMessage) onMessage("Please use RPN mode for vector operations", "Error");
         return;
     }
-    if (zBasis_ != "DEC") return;
+    if (zBasis_ != Base::DEC) return;
     try {
         SaveLastStack();
-        const bool xyz = vMode_ == "XYZ";
+        const bool xyz = vMode_ == VectorForm::XYZ;
         if (stack_[1].tag.empty() && stack_[2].tag.empty() && stack_[3].tag.empty()) {
             CompleteEntry();
             Row built = stack_[1];
@@ -280,7 +280,7 @@ void Calculator::PushComplex(const std::string& re, const std::string& im)
     try {
         rerender(1);
     } catch (const CalcError&) {
-        r.text = formatPair(re, im, vMode_ == "XYZ" ? "," : "<"); // a polar form beyond range
+        r.text = formatPair(re, im, vMode_ == VectorForm::XYZ ? "," : "<"); // a polar form beyond range
     }
     RefreshDisplay();
 }

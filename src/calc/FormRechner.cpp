@@ -203,12 +203,11 @@ FormRechner::FormRechner(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     };
     // Last brings back the base it saved through the options window's own handler, so its
     // buttons, the layout lock and the stored setting follow; alone, the window converts.
-    calc_.onBaseRestore = [this](const std::string& base) {
-        const QString b = QString::fromStdString(base);
+    calc_.onBaseRestore = [this](Calculator::Base base) {
         if (isSignalConnected(QMetaMethod::fromSignal(&FormRechner::baseRestoreRequested)))
-            emit baseRestoreRequested(b);
+            emit baseRestoreRequested(base);
         else
-            selectBase(b);
+            selectBase(base);
     };
     ApplyBaseLayout();
 
@@ -248,19 +247,19 @@ int FormRechner::displayForeColor() const { return numberFromColour(display_->pa
 void FormRechner::applyButtonColor(int colour)
 {
     for (Button* b : std::as_const(keys_)) b->setBtnColor(colour);
-    AppSettings::setValue(QStringLiteral("AktButtonColor"), QString::number(colour));
+    AppSettings::set(settings::AktButtonColor, colour);
 }
 
 void FormRechner::applyMouseOvrColor(int colour)
 {
     for (Button* b : std::as_const(keys_)) b->setBtnHlColor(colour);
-    AppSettings::setValue(QStringLiteral("AktButtonMouseOVRColor"), QString::number(colour));
+    AppSettings::set(settings::AktButtonMouseOVRColor, colour);
 }
 
 void FormRechner::applyOvrFrameColor(int colour)
 {
     for (Button* b : std::as_const(keys_)) b->setBtnHlFrameColor(colour);
-    AppSettings::setValue(QStringLiteral("AktButtonOvrFrameColor"), QString::number(colour));
+    AppSettings::set(settings::AktButtonOvrFrameColor, colour);
 }
 
 void FormRechner::setCalcTransp(int value)
@@ -297,9 +296,9 @@ void FormRechner::OptionALG()
     syncFromModel();
 }
 
-void FormRechner::setAngleUnit(const QString& unit)
+void FormRechner::setAngleUnit(Calculator::AngleUnit unit)
 {
-    calc_.setWinkelF(unit.toStdString());
+    calc_.setWinkelF(unit);
     emit stateChanged();
 }
 
@@ -309,10 +308,9 @@ void FormRechner::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-bool FormRechner::selectBase(const QString& base)
+bool FormRechner::selectBase(Calculator::Base base)
 {
-    if (calc_.hypLayout() && base != QLatin1String("DEC")) return false;
-    calc_.selectBase(base.toStdString());
+    if (!calc_.selectBase(base)) return false;
     ApplyBaseLayout();
     syncFromModel();
     return true;
@@ -320,8 +318,7 @@ bool FormRechner::selectBase(const QString& base)
 
 bool FormRechner::setHypLayout(bool on)
 {
-    if (on && calc_.zBasis() != "DEC") return false;
-    calc_.setHypLayout(on);
+    if (!calc_.setHypLayout(on)) return false;
     ApplyBaseLayout();
     return true;
 }
@@ -502,7 +499,7 @@ std::optional<KeyAction> FormRechner::keyAction(int code, bool shift, bool other
     const bool symbol = code == vk::Multiply || code == vk::Add || code == vk::Subtract ||
                         code == vk::Divide || code == vk::Equal;
     return keyboardAction(code, shift && !symbol, otherModifiers, calc_.zBasis(), calc_.hypLayout(),
-                          calc_.kalkMode() == "ALG");
+                          calc_.algebraic());
 }
 
 void FormRechner::GetKeyPress(int code, bool shift, bool otherModifiers)

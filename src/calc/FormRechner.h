@@ -44,12 +44,11 @@ public:
     // Mode handlers; the options window's controls run the very same code.
     void OptionRPN();
     void OptionALG();
-    // DEG, RAD or GRAD.
-    void setAngleUnit(const QString& unit);
-    // DEC, HEX, OCT or BIN: converts the stack and lays out the keypad. Refused while the
-    // hyperbolic layout is on (it exists only in decimal).
-    bool selectBase(const QString& base);
-    // The hyperbolic key layout; only in decimal.
+    void setAngleUnit(Calculator::AngleUnit unit);
+    // Converts the stack and lays out the keypad. Refused while the hyperbolic layout is on
+    // (the calculator's lock).
+    bool selectBase(Calculator::Base base);
+    // The hyperbolic key layout; refused outside decimal.
     bool setHypLayout(bool on);
     // Puts the keys where the current base and layout want them, with their captions.
     void ApplyBaseLayout();
@@ -87,8 +86,8 @@ signals:
     void stateChanged();
     // The window is being closed by the user (close image or Exit).
     void closing();
-    // Last wants the stack back in this base (DEC, HEX, OCT or BIN).
-    void baseRestoreRequested(const QString& base);
+    // Last wants the stack back in this base.
+    void baseRestoreRequested(Calculator::Base base);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -9,10 +9,10 @@ static std::string digitKey(int digit)
 }
 
 std::optional<KeyAction> keyboardAction(int code, bool shift, bool otherModifiers,
-                                        const std::string& base, bool hyp, bool algebraic)
+                                        Base base, bool hyp, bool algebraic)
 {
     if (otherModifiers) return std::nullopt;
-    const bool dec = base == "DEC";
+    const bool dec = base == Base::DEC;
     if (shift) {
         if (!dec) return std::nullopt;
         switch (code) {

@@ -2,6 +2,8 @@
 // Which calculator key the keyboard reaches. Key codes are the classic virtual-key
 // numbers (8 Backspace, 13 Enter, 37..40 arrows, 48..57 digits, 65..90 letters,
 // 96..111 numeric pad, 188 comma, 190 point), so the table reads like the key list.
+#include "calc/CalculatorModes.h"
+
 #include <optional>
 #include <string>
 
@@ -25,7 +27,7 @@ inline const std::string kOptionsTarget = "FormOptionen";
 // `shift` is true when Shift is the only modifier; `otherModifiers` when Ctrl, Alt or Meta
 // is held (then nothing acts). `=` acts as Enter only in algebraic mode.
 std::optional<KeyAction> keyboardAction(int code, bool shift, bool otherModifiers,
-                                        const std::string& base, bool hypLayout,
+                                        Base base, bool hypLayout,
                                         bool algebraic = false);
 
 } // namespace vuvovo

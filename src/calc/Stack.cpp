@@ -10,11 +10,14 @@ std::string standardLabel(int level)
     return std::string(3 - n.size(), ' ') + n + ": ";
 }
 
-std::string baseTag(const std::string& base)
+std::string baseTag(Base base)
 {
-    if (base == "HEX") return " Hex";
-    if (base == "OCT") return " Oct";
-    if (base == "BIN") return " Bin";
+    switch (base) {
+    case Base::HEX: return " Hex";
+    case Base::OCT: return " Oct";
+    case Base::BIN: return " Bin";
+    case Base::DEC: break;
+    }
     return "";
 }
 
@@ -78,13 +81,13 @@ void Stack::bubbleSortOutEmpty()
                 for (int k = j; k <= kLevels - 1; ++k) copyFields(k, k + 1);
 }
 
-void Stack::clear(const std::string& base)
+void Stack::clear(Base base)
 {
     for (int n = 1; n <= kLevels; ++n) {
         Row& r = (*this)[n];
         r.label = standardLabel(n);
         r.text = kBlankText;
-        if (base == "DEC") r.tag = kClearedTag;
+        if (base == Base::DEC) r.tag = kClearedTag;
         r.x.clear();
         r.y.clear();
         r.z.clear();

@@ -1,5 +1,7 @@
 #pragma once
 // The 50-level stack. Values are kept as the texts that are shown; row 0 is scratch.
+#include "calc/CalculatorModes.h"
+
 #include <array>
 #include <string>
 
@@ -19,7 +21,7 @@ inline const std::string kBlankText = std::string(22, ' ');
 // "  1: ", " 10: ": the level number right-aligned in three characters, colon, blank.
 std::string standardLabel(int level);
 // The tag of a finished entry in a base: "" for DEC, " Hex", " Oct", " Bin".
-std::string baseTag(const std::string& base);
+std::string baseTag(Base base);
 
 class Stack {
 public:
@@ -44,7 +46,7 @@ public:
     void stackUp2to49n();
     void drop();
     void bubbleSortOutEmpty();
-    void clear(const std::string& base);
+    void clear(Base base);
     void restoreLabels(int from, int to);
 
 private:

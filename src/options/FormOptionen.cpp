@@ -175,17 +175,15 @@ void FormOptionen::buildSettingsTab(QWidget* page) {
     connect(optionAlg_, &QRadioButton::clicked, this, [] {
         if (FormRechner* c = calculator()) c->OptionALG();
     });
-    for (QRadioButton* b : {deg_, rad_, grad_}) {
-        connect(b, &QRadioButton::clicked, this, [b] {
-            if (FormRechner* c = calculator()) c->setAngleUnit(b->objectName());
+    const std::pair<QRadioButton*, Calculator::AngleUnit> units[] = {
+        {deg_, AngleUnit::DEG}, {rad_, AngleUnit::RAD}, {grad_, AngleUnit::GRAD}};
+    for (const auto& [b, unit] : units) {
+        connect(b, &QRadioButton::clicked, this, [unit] {
+            if (FormRechner* c = calculator()) c->setAngleUnit(unit);
         });
     }
-    const std::pair<QRadioButton*, const char*> bases[] = {
-        {optionDec_, "DEC"}, {optionHex_, "HEX"}, {optionOct_, "OCT"}, {optionBin_, "BIN"}};
-    for (const auto& [b, base] : bases) {
-        const QString name = QLatin1String(base);
-        connect(b, &QRadioButton::clicked, this, [this, name] { onBase(name); });
-    }
+    for (const auto& [b, base] : baseButtons())
+        connect(b, &QRadioButton::clicked, this, [this, base] { onBase(base); });
     connect(checkHyp_, &QCheckBox::clicked, this, [this](bool checked) { onHypClicked(checked); });
     connect(optionEng_, &QRadioButton::clicked, this,
             [this] { onLanguage(QStringLiteral("Eng")); });
@@ -397,38 +395,45 @@ void FormOptionen::syncFromCalculator() {
     FormRechner* c = calculator();
     if (!c) return;
     const Calculator& m = c->model();
-    if (m.kalkMode() == "RPN") optionRpn_->setChecked(true);
-    if (m.kalkMode() == "ALG") optionAlg_->setChecked(true);
-    if (m.winkelF() == "DEG") deg_->setChecked(true);
-    if (m.winkelF() == "RAD") rad_->setChecked(true);
-    if (m.winkelF() == "GRAD") grad_->setChecked(true);
-    const std::pair<QRadioButton*, const char*> bases[] = {
-        {optionDec_, "DEC"}, {optionHex_, "HEX"}, {optionOct_, "OCT"}, {optionBin_, "BIN"}};
-    for (const auto& [b, base] : bases)
+    (m.algebraic() ? optionAlg_ : optionRpn_)->setChecked(true);
+    (m.winkelF() == AngleUnit::DEG ? deg_ : m.winkelF() == AngleUnit::RAD ? rad_ : grad_)
+        ->setChecked(true);
+    for (const auto& [b, base] : baseButtons())
         if (m.zBasis() == base) b->setChecked(true);
-    const bool dec = m.zBasis() == "DEC", hyp = m.hypLayout();
-    checkHyp_->setChecked(hyp);
-    checkHyp_->setEnabled(dec);
-    for (QRadioButton* b : {optionHex_, optionOct_, optionBin_})
-        b->setEnabled(!hyp);
+    checkHyp_->setChecked(m.hypLayout());
+    applyModeLocks();
     refreshLook();
 }
 
 // ---------------------------------------------------------------------------------------
 // Modes
 
-void FormOptionen::onBase(const QString& base) {
+std::array<std::pair<QRadioButton*, Calculator::Base>, 4> FormOptionen::baseButtons() const {
+    return {{{optionDec_, Base::DEC}, {optionHex_, Base::HEX}, {optionOct_, Base::OCT},
+             {optionBin_, Base::BIN}}};
+}
+
+void FormOptionen::applyModeLocks() {
+    FormRechner* c = calculator();
+    if (!c) return; // nothing to lock against
+    const Calculator& m = c->model();
+    checkHyp_->setEnabled(m.canSetHypLayout(true));
+    for (const auto& [b, base] : baseButtons())
+        b->setEnabled(m.canSelectBase(base));
+}
+
+void FormOptionen::onBase(Calculator::Base base) {
     FormRechner* c = calculator();
     if (c && !c->selectBase(base)) {
         // Refused while the hyperbolic layout is on: show what holds.
         syncFromCalculator();
         return;
     }
-    checkHyp_->setEnabled(base == QLatin1String("DEC"));
-    AppSettings::setValue(QStringLiteral("ZBasis"), base);
+    applyModeLocks();
+    AppSettings::set(settings::ZBasis, base);
 }
 
-void FormOptionen::restoreBase(const QString& base) {
+void FormOptionen::restoreBase(Calculator::Base base) {
     onBase(base);
     syncFromCalculator();
 }
@@ -439,15 +444,14 @@ void FormOptionen::onHypClicked(bool checked) {
         return;
     }
     FormRechner* c = calculator();
-    if (!c || c->model().zBasis() == "DEC") normalLayout();
+    if (!c || Calculator::hypLayoutAllowedIn(c->model().zBasis())) normalLayout();
 }
 
 void FormOptionen::normalLayout() {
     checkHyp_->setChecked(false);
-    AppSettings::setValue(QStringLiteral("TriMode"), QStringLiteral("False"));
+    AppSettings::set(settings::TriMode, false);
     if (FormRechner* c = calculator()) c->setHypLayout(false);
-    for (QRadioButton* b : {optionBin_, optionHex_, optionOct_})
-        b->setEnabled(true);
+    applyModeLocks();
 }
 
 void FormOptionen::hyperbolicLayout() {
@@ -458,15 +462,14 @@ void FormOptionen::hyperbolicLayout() {
         return;
     }
     checkHyp_->setChecked(true);
-    AppSettings::setValue(QStringLiteral("TriMode"), QStringLiteral("True"));
-    for (QRadioButton* b : {optionBin_, optionHex_, optionOct_})
-        b->setEnabled(false);
+    AppSettings::set(settings::TriMode, true);
+    applyModeLocks();
 }
 
 void FormOptionen::onLanguage(const QString& mode) {
     // Chosen again, the language still re-applies every text and is saved.
     setLanguage(mode);
-    AppSettings::setValue(QStringLiteral("LangMode"), mode);
+    AppSettings::set(settings::LangMode, mode);
     // The collection's tree is built in one language; it is built anew at the next opening.
     closeFormulaCollection();
 }
@@ -483,8 +486,7 @@ void FormOptionen::chooseDisplayColour(bool back) {
         else
             c->setDisplayColours(c->displayBackColor(), colour);
     }
-    AppSettings::setValue(back ? QStringLiteral("BackColor") : QStringLiteral("ForeColor"),
-                          QString::number(colour));
+    AppSettings::set(back ? settings::BackColor : settings::ForeColor, colour);
 }
 
 void FormOptionen::chooseKeyColour(KeyColour which) {

@@ -2,10 +2,13 @@
 // The options window: the calculator's modes, look and constants on three tabs, docked
 // against the calculator's left edge. It also owns the calculator's popup menu mnuPopUp1
 // with the constants submenu.
+#include "calc/CalculatorModes.h"
 #include "formula/ScriptEngine.h"
 #include "options/Constants.h"
 
 #include <QWidget>
+
+#include <array>
 
 class QAction;
 class QCheckBox;
@@ -47,7 +50,7 @@ public:
     // calculator's current modes and look.
     void syncFromCalculator();
     // Changes the base as a click on its button does (stack, button, layout lock, setting).
-    void restoreBase(const QString& base);
+    void restoreBase(Base base);
 
     // The two key layouts; start-up applies the stored "TriMode" through them.
     void normalLayout();
@@ -82,8 +85,12 @@ private:
     void refreshLook();
     void fillGridFromTable();
 
-    void onBase(const QString& base);
+    void onBase(Base base);
     void onHypClicked(bool checked);
+    // The base buttons with their bases.
+    std::array<std::pair<QRadioButton*, Base>, 4> baseButtons() const;
+    // Enables the base buttons and the Hyp box as the calculator's mode locks allow.
+    void applyModeLocks();
     void onLanguage(const QString& mode);
     void chooseDisplayColour(bool back);
     void chooseKeyColour(KeyColour which);

@@ -160,9 +160,8 @@ FormTipps::FormTipps(QWidget* parent)
     connect(ok_, &Button::clicked, this, &QWidget::close);
     // Only the user's click changes the setting.
     connect(checkTipps_, &QCheckBox::clicked, this, [this](bool checked) {
-        const QString value = checked ? QStringLiteral("True") : QStringLiteral("False");
-        AppSettings::setValue(QStringLiteral("Tipps"), value);
-        emit tippsChanged(value);
+        AppSettings::set(settings::Tipps, checked);
+        emit tippsChanged(checked);
     });
 
     // Load: a first tip, then the check box caption of the language the window loads in.

@@ -39,10 +39,10 @@ public:
     void showTip();
 
 signals:
-    // "True" or "False" after every click on the check box. The value is also written to the
-    // settings store; whoever saves "Tipps" at shutdown must take it from here, or it would
+    // Whether the tips show at the next start, after every click on the check box. The value
+    // is also written to the settings store; whoever saves "Tipps" at shutdown must take it from here, or it would
     // write back the value read at start-up.
-    void tippsChanged(const QString& value);
+    void tippsChanged(bool show);
 
 private:
     QLabel* picture_ = nullptr;

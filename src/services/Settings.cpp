@@ -6,13 +6,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStringList>
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace vuvovo {
 
@@ -68,45 +68,126 @@ QString writeProblem(const QString& path, QSettings::Status status)
     return QCoreApplication::translate("Program", "the settings store reported an access error");
 }
 
-const QHash<QString, QString>& defaults()
+QString key(const char* k) { return QStringLiteral("Start/") + QLatin1String(k); }
+
+// Every key by name, for the texts of the driver and the tests.
+struct KeyEntry {
+    const char* name;
+    std::function<QString()> defaultText;
+};
+
+template <typename T>
+KeyEntry entry(const SettingKey<T>& k)
 {
-    static const QHash<QString, QString> d = {
-        {QStringLiteral("AktButtonColor"), QStringLiteral("11513775")},
-        {QStringLiteral("AktButtonMouseOVRColor"), QStringLiteral("16777215")},
-        {QStringLiteral("AktButtonOvrFrameColor"), QStringLiteral("33023")},
-        {QStringLiteral("BackColor"), QStringLiteral("8454016")},
-        {QStringLiteral("ForeColor"), QStringLiteral("255")},
-        {QStringLiteral("CalcTransp"), QStringLiteral("255")},
-        {QStringLiteral("KalkMode"), QStringLiteral("ALG")},
-        {QStringLiteral("LangMode"), QStringLiteral("Eng")},
-        {QStringLiteral("Tipps"), QStringLiteral("True")},
-        {QStringLiteral("TriMode"), QStringLiteral("False")},
-        {QStringLiteral("VMode"), QStringLiteral("XYZ")},
-        {QStringLiteral("WinkelF"), QStringLiteral("DEG")},
-        {QStringLiteral("ZBasis"), QStringLiteral("DEC")},
-    };
-    return d;
+    return {k.name, [&k] { return AppSettings::defaultText(k); }};
 }
 
-QString key(const QString& k) { return QStringLiteral("Start/") + k; }
+const std::vector<KeyEntry>& allKeys()
+{
+    using namespace settings;
+    static const std::vector<KeyEntry> keys = {
+        entry(AktButtonColor), entry(AktButtonMouseOVRColor), entry(AktButtonOvrFrameColor),
+        entry(BackColor),      entry(ForeColor),              entry(CalcTransp),
+        entry(KalkMode),       entry(LangMode),               entry(Skin),
+        entry(Tipps),          entry(TriMode),                entry(VMode),
+        entry(WinkelF),        entry(ZBasis),
+    };
+    return keys;
+}
 
 } // namespace
 
-QString AppSettings::defaultValue(const QString& k)
+QString SettingText<int>::text(int v) { return QString::number(v); }
+
+std::optional<int> SettingText<int>::parse(const QString& s)
 {
-    if (k == QLatin1String("Skin")) return dataFile(QStringLiteral("Skins/blue1neg.bmp"));
-    return defaults().value(k);
+    bool ok = false;
+    const int v = s.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
 }
 
-QString AppSettings::value(const QString& k)
+QString SettingText<bool>::text(bool v)
 {
-    const QVariant v = store().value(key(k));
-    return v.isValid() ? v.toString() : defaultValue(k);
+    return v ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-void AppSettings::setValue(const QString& k, const QString& v)
+std::optional<bool> SettingText<bool>::parse(const QString& s)
 {
-    store().setValue(key(k), v);
+    if (s == QLatin1String("True")) return true;
+    if (s == QLatin1String("False")) return false;
+    return std::nullopt;
+}
+
+namespace settings {
+const SettingKey<int> AktButtonColor{"AktButtonColor", [] { return 11513775; }};
+const SettingKey<int> AktButtonMouseOVRColor{"AktButtonMouseOVRColor", [] { return 16777215; }};
+const SettingKey<int> AktButtonOvrFrameColor{"AktButtonOvrFrameColor", [] { return 33023; }};
+const SettingKey<int> BackColor{"BackColor", [] { return 8454016; }};
+const SettingKey<int> ForeColor{"ForeColor", [] { return 255; }};
+const SettingKey<int> CalcTransp{.name = "CalcTransp",
+                                 .defaultValue = [] { return 255; },
+                                 .onUnknown = OnUnknown::Report,
+                                 .written = Written::WithState};
+const SettingKey<CalcMode> KalkMode{.name = "KalkMode",
+                                    .defaultValue = [] { return CalcMode::ALG; },
+                                    .written = Written::WithState};
+const SettingKey<QString> LangMode{
+    .name = "LangMode",
+    .defaultValue = [] { return QStringLiteral("Eng"); },
+    .onUnknown = OnUnknown::FallbackStoredBack,
+    .parse = [](const QString& s) -> std::optional<QString> {
+        if (s == QLatin1String("Eng") || s == QLatin1String("Deu")) return s;
+        return std::nullopt;
+    }};
+const SettingKey<QString> Skin{"Skin", [] { return dataFile(QStringLiteral("Skins/blue1neg.bmp")); }};
+// Anything but "True" shows no tips.
+const SettingKey<bool> Tipps{.name = "Tipps",
+                             .defaultValue = [] { return true; },
+                             .fallback = [] { return false; },
+                             .written = Written::WithState};
+const SettingKey<bool> TriMode{.name = "TriMode",
+                               .defaultValue = [] { return false; },
+                               .onUnknown = OnUnknown::FallbackStoredBack};
+const SettingKey<VectorForm> VMode{.name = "VMode",
+                                   .defaultValue = [] { return VectorForm::XYZ; },
+                                   .written = Written::WithState};
+// An unknown angle unit gives radians, not the default degrees.
+const SettingKey<AngleUnit> WinkelF{.name = "WinkelF",
+                                    .defaultValue = [] { return AngleUnit::DEG; },
+                                    .fallback = [] { return AngleUnit::RAD; },
+                                    .written = Written::WithState};
+const SettingKey<Base> ZBasis{"ZBasis", [] { return Base::DEC; }};
+} // namespace settings
+
+QString AppSettings::defaultValue(const QString& name)
+{
+    for (const KeyEntry& k : allKeys())
+        if (name == QLatin1String(k.name)) return k.defaultText();
+    return QString();
+}
+
+std::optional<QString> AppSettings::storedText(const char* name)
+{
+    const QVariant v = store().value(key(name));
+    if (!v.isValid()) return std::nullopt;
+    return v.toString();
+}
+
+void AppSettings::storeText(const char* name, const QString& text, bool notify)
+{
+    store().setValue(key(name), text);
+    if (notify && changeListener()) changeListener()();
+}
+
+QString AppSettings::value(const QString& name)
+{
+    const QVariant v = store().value(QStringLiteral("Start/") + name);
+    return v.isValid() ? v.toString() : defaultValue(name);
+}
+
+void AppSettings::setValue(const QString& name, const QString& text)
+{
+    store().setValue(QStringLiteral("Start/") + name, text);
     if (changeListener()) changeListener()();
 }
 

@@ -17,8 +17,6 @@ namespace vuvovo {
 
 namespace {
 
-const QString kSkinKey = QStringLiteral("Skin");
-
 // Shows the picture at `path` on the calculator and saves the path; false (and nothing
 // changed) when there is no calculator or the picture cannot be read.
 bool showSkin(const QString& path, QString* problem) {
@@ -48,7 +46,7 @@ QString skinFileFilter() {
 }
 
 bool applySkinFromSettings() {
-    return showSkin(AppSettings::value(kSkinKey), nullptr);
+    return showSkin(AppSettings::get(settings::Skin), nullptr);
 }
 
 void runSkinChooser(QWidget* parent) {
@@ -58,8 +56,8 @@ void runSkinChooser(QWidget* parent) {
                        skinsFolder(), skinFileFilter());
     if (!chosen || chosen->isEmpty()) {
         // No file chosen: the stored skin is shown and kept again, quietly.
-        const QString current = AppSettings::value(kSkinKey);
-        if (showSkin(current, nullptr)) AppSettings::setValue(kSkinKey, current);
+        const QString current = AppSettings::get(settings::Skin);
+        if (showSkin(current, nullptr)) AppSettings::set(settings::Skin, current);
         return;
     }
     const QString path = QFileInfo(*chosen).absoluteFilePath();
@@ -69,7 +67,7 @@ void runSkinChooser(QWidget* parent) {
                     MessageIcon::Warning);
         return;
     }
-    AppSettings::setValue(kSkinKey, path);
+    AppSettings::set(settings::Skin, path);
 }
 
 } // namespace vuvovo

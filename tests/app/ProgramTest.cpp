@@ -67,7 +67,7 @@ protected:
     }
     static Stack stackOnDisk() {
         Stack s;
-        s.clear("DEC");
+        s.clear(Base::DEC);
         readStackFile(onDisk(stackPath()), s);
         return s;
     }
@@ -87,7 +87,7 @@ TEST_F(ProgramTest, AFirstStartHasAClearedStackAndNoMessage)
     const Stack& s = program.calculator()->model().stack();
     EXPECT_EQ(s[1].label, "  1: ");
     EXPECT_EQ(s[1].tag, "     ");
-    EXPECT_EQ(program.calculator()->model().kalkMode(), "ALG");
+    EXPECT_EQ(modeText(program.calculator()->model().kalkMode()), "ALG");
     program.shutdown();
     QFile file(dataFile(QStringLiteral("TEST")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -97,7 +97,7 @@ TEST_F(ProgramTest, AFirstStartHasAClearedStackAndNoMessage)
 TEST_F(ProgramTest, ADamagedStackFileGivesWhatCouldBeReadAndOneMessage)
 {
     Stack saved;
-    saved.clear("DEC");
+    saved.clear(Base::DEC);
     for (int n = 1; n <= 3; ++n) saved[n].text = std::to_string(n * 11);
     const std::string text = writeStackFile(saved);
     // Three whole levels and a broken fourth.
@@ -131,7 +131,7 @@ TEST_F(ProgramTest, ChangesReachTheDiskWithinASecond)
     QFile file(dataFile(QStringLiteral("TEST")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     Stack back;
-    back.clear("DEC");
+    back.clear(Base::DEC);
     readStackFile(file.readAll().toStdString(), back);
     EXPECT_EQ(back[1].text, "7");
     EXPECT_EQ(AppSettings::value(QStringLiteral("KalkMode")), "ALG");
@@ -146,7 +146,7 @@ TEST_F(ProgramTest, StoredModesAreTakenAsTheyStand)
     AppSettings::setValue(QStringLiteral("ZBasis"), QStringLiteral("HEX"));
     AppSettings::setValue(QStringLiteral("KalkMode"), QStringLiteral("RPN"));
     Stack saved;
-    saved.clear("HEX");
+    saved.clear(Base::HEX);
     saved[1].text = std::string(20, ' ') + "FF";
     saved[1].tag = " Hex";
     writeData(QStringLiteral("TEST"), QByteArray::fromStdString(writeStackFile(saved)));
@@ -154,8 +154,8 @@ TEST_F(ProgramTest, StoredModesAreTakenAsTheyStand)
     Program program;
     program.start();
     FormRechner* form = program.calculator();
-    EXPECT_EQ(form->model().winkelF(), "RAD");
-    EXPECT_EQ(form->model().zBasis(), "HEX");
+    EXPECT_EQ(modeText(form->model().winkelF()), "RAD");
+    EXPECT_EQ(modeText(form->model().zBasis()), "HEX");
     EXPECT_EQ(form->model().stack()[1].text, std::string(20, ' ') + "FF");
     EXPECT_TRUE(form->key(QStringLiteral("CommandA"))->isVisible());
     EXPECT_FALSE(form->key(QStringLiteral("wurzel"))->isEnabled());
@@ -269,7 +269,7 @@ TEST_F(ProgramTest, TheStackFileOnDiskAlwaysMatchesTheBaseOnDisk) {
     // (none at all here) say.
     blockWithFolder(settings);
     chooseBase(program, "OptionHex");
-    ASSERT_EQ(program.calculator()->model().zBasis(), "HEX");
+    ASSERT_EQ(modeText(program.calculator()->model().zBasis()), "HEX");
     EXPECT_FALSE(program.saveState());
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(settings)) << messages[0].toStdString();

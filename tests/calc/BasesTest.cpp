@@ -7,26 +7,26 @@ using namespace vuvovo;
 
 TEST(BaseTexts, WritingValues)
 {
-    const std::tuple<double, const char*, const char*> cases[] = {
-        {255, "HEX", "FF"},           {0, "HEX", "0"},          {-1, "HEX", "FFFFFFFF"},
-        {-1, "OCT", "37777777777"},   {8, "OCT", "10"},         {5, "BIN", "0101"},
-        {16, "BIN", "00010000"},      {0, "BIN", "0000"},       {12.5, "HEX", "C"},
-        {13.5, "HEX", "E"},           {2147483647, "HEX", "7FFFFFFF"}, {-2147483648.0, "HEX", "80000000"},
+    const std::tuple<double, Base, const char*> cases[] = {
+        {255, Base::HEX, "FF"},           {0, Base::HEX, "0"},          {-1, Base::HEX, "FFFFFFFF"},
+        {-1, Base::OCT, "37777777777"},   {8, Base::OCT, "10"},         {5, Base::BIN, "0101"},
+        {16, Base::BIN, "00010000"},      {0, Base::BIN, "0000"},       {12.5, Base::HEX, "C"},
+        {13.5, Base::HEX, "E"},           {2147483647, Base::HEX, "7FFFFFFF"}, {-2147483648.0, Base::HEX, "80000000"},
     };
-    for (auto [v, base, text] : cases) EXPECT_EQ(valueToBaseText(v, base), text) << v << ' ' << base;
-    EXPECT_EQ(valueToBaseText(-1, "BIN"), std::string(32, '1'));
-    for (double v : {4294967296.0, 2147483648.0, -2147483649.0}) EXPECT_THROW(valueToBaseText(v, "HEX"), CalcError);
+    for (auto [v, base, text] : cases) EXPECT_EQ(valueToBaseText(v, base), text) << v << ' ' << modeText(base);
+    EXPECT_EQ(valueToBaseText(-1, Base::BIN), std::string(32, '1'));
+    for (double v : {4294967296.0, 2147483648.0, -2147483649.0}) EXPECT_THROW(valueToBaseText(v, Base::HEX), CalcError);
 }
 
 TEST(BaseTexts, ReadingDigits)
 {
-    EXPECT_EQ(baseTextToValue("  FF", "HEX"), " 255");
-    EXPECT_EQ(baseTextToValue("FFFFFFFF", "HEX"), " 4294967295");
-    EXPECT_EQ(baseTextToValue("0101", "BIN"), " 5");
-    EXPECT_EQ(baseTextToValue("17", "OCT"), " 15");
-    EXPECT_EQ(baseTextToValue("0", "HEX"), "");
-    EXPECT_EQ(baseTextToValue("      ", "HEX"), "");
-    EXPECT_THROW(baseTextToValue("1.5", "HEX"), CalcError); // a point is no digit
+    EXPECT_EQ(baseTextToValue("  FF", Base::HEX), " 255");
+    EXPECT_EQ(baseTextToValue("FFFFFFFF", Base::HEX), " 4294967295");
+    EXPECT_EQ(baseTextToValue("0101", Base::BIN), " 5");
+    EXPECT_EQ(baseTextToValue("17", Base::OCT), " 15");
+    EXPECT_EQ(baseTextToValue("0", Base::HEX), "");
+    EXPECT_EQ(baseTextToValue("      ", Base::HEX), "");
+    EXPECT_THROW(baseTextToValue("1.5", Base::HEX), CalcError); // a point is no digit
 }
 
 TEST(BaseTexts, BitNotAndEqvAreWidthLimited)
@@ -46,7 +46,7 @@ class BaseTest : public CalcTest {};
 
 TEST_F(BaseTest, ArithmeticAndBitLogicInRpn)
 {
-    c.selectBase("HEX");
+    c.selectBase(Base::HEX);
     keys("1 Enter 2 -");
     EXPECT_EQ(text(1), "FFFFFFFF");
     EXPECT_EQ(c.stack()[1].tag, " Hex");
@@ -78,7 +78,7 @@ TEST_F(BaseTest, ArithmeticAndBitLogicInRpn)
 
 TEST_F(BaseTest, BinaryAddition)
 {
-    c.selectBase("BIN");
+    c.selectBase(Base::BIN);
     keys("101 Enter 11 +");
     EXPECT_EQ(text(1), "1000");
 }
@@ -86,22 +86,22 @@ TEST_F(BaseTest, BinaryAddition)
 TEST_F(BaseTest, SwitchingConvertsTheStack)
 {
     keys("255 Enter 12.5 Enter 13.5 Enter 2 PlusMinus wurzel Enter");
-    c.selectBase("HEX");
+    c.selectBase(Base::HEX);
     EXPECT_EQ(text(5), "FF");
     EXPECT_EQ(text(4), "C");
     EXPECT_EQ(text(3), "E");
     EXPECT_EQ(text(2), ""); // the 2D value has no base text
     EXPECT_EQ(c.stack()[2].tag, " Hex");
-    c.selectBase("DEC");
+    c.selectBase(Base::DEC);
     EXPECT_EQ(text(5), "255");
     EXPECT_EQ(c.stack()[5].tag, "");
 }
 
 TEST_F(BaseTest, ZeroBecomesABlankLevelThatCountsAsZero)
 {
-    c.selectBase("HEX");
+    c.selectBase(Base::HEX);
     keys("0 Enter");
-    c.selectBase("DEC");
+    c.selectBase(Base::DEC);
     EXPECT_EQ(c.stack()[1].text, std::string(22, ' '));
     EXPECT_EQ(c.stack()[1].tag, "");
     keys("5 +");
@@ -111,30 +111,30 @@ TEST_F(BaseTest, ZeroBecomesABlankLevelThatCountsAsZero)
 TEST_F(BaseTest, AnOpenEntryIsConvertedOnceAndCompleted)
 {
     keys("7 Enter 16");
-    c.selectBase("HEX");
+    c.selectBase(Base::HEX);
     EXPECT_EQ(text(1), "10");
     EXPECT_EQ(c.stack()[1].label, "  1: ");
     EXPECT_EQ(text(2), "7");
     EXPECT_EQ(c.stack()[2].label, "  2: ");
     keys("#A");
-    c.selectBase("DEC");
+    c.selectBase(Base::DEC);
     EXPECT_EQ(text(1), "10");
     EXPECT_EQ(text(2), "16");
 }
 
 TEST_F(BaseTest, LastRestoresTheBase)
 {
-    std::string restored;
-    c.onBaseRestore = [&](const std::string& b) {
+    std::optional<Base> restored;
+    c.onBaseRestore = [&](Base b) {
         restored = b;
         c.selectBase(b);
     };
     keys("1 Enter 2");
     keys("Enter");
-    c.selectBase("HEX");
+    c.selectBase(Base::HEX);
     keys("Last");
-    EXPECT_EQ(restored, "DEC");
-    EXPECT_EQ(c.zBasis(), "DEC");
+    EXPECT_EQ(restored, Base::DEC);
+    EXPECT_EQ(c.zBasis(), Base::DEC);
     EXPECT_EQ(text(1), "1"); // the copy of the second Enter, whose 2 was still open
     EXPECT_EQ(c.stack()[1].tag, "");
 }
@@ -142,7 +142,7 @@ TEST_F(BaseTest, LastRestoresTheBase)
 TEST_F(BaseTest, AlgebraicBitLogicComesFirst)
 {
     c.OptionALG();
-    c.selectBase("HEX");
+    c.selectBase(Base::HEX);
     keys("#A OR 5 + 1 =");
     EXPECT_EQ(text(1), "10");
     keys("CLR 1 + 2 OR 4 =");
@@ -158,7 +158,7 @@ TEST_F(BaseTest, KeyLayoutFollowsTheBase)
     EXPECT_EQ(layout["CommandOr"].left, 4560);
     EXPECT_FALSE(layout["CommandA"].visible);
     EXPECT_TRUE(layout["Command1(10)"].enabled);
-    c.selectBase("OCT");
+    c.selectBase(Base::OCT);
     layout = c.keyLayout();
     EXPECT_EQ(layout["sinus"].left, 4560);
     EXPECT_EQ(layout["CommandNor"].left, 120);
@@ -166,12 +166,36 @@ TEST_F(BaseTest, KeyLayoutFollowsTheBase)
     EXPECT_FALSE(layout["Command1(7)"].enabled);  // 8
     EXPECT_TRUE(layout["Command1(6)"].enabled);   // 7
     EXPECT_FALSE(layout["wurzel"].enabled);
-    c.selectBase("BIN");
+    c.selectBase(Base::BIN);
     layout = c.keyLayout();
     EXPECT_FALSE(layout["Command1(1)"].enabled); // 2
-    c.selectBase("DEC");
+    c.selectBase(Base::DEC);
     c.setHypLayout(true);
     layout = c.keyLayout();
     EXPECT_EQ(layout["CommandSINH"].left, 120);
     EXPECT_EQ(layout["sinus"].left, 6600);
+}
+
+// One model place keeps base and key layout together; every window asks it.
+TEST_F(BaseTest, HyperbolicLayoutAndBaseLockEachOther)
+{
+    keys("255");
+    ASSERT_TRUE(c.selectBase(Base::HEX));
+    EXPECT_FALSE(c.canSetHypLayout(true));
+    EXPECT_FALSE(c.setHypLayout(true)); // the layout exists only in decimal
+    EXPECT_FALSE(c.hypLayout());
+    EXPECT_TRUE(c.setHypLayout(false));
+
+    ASSERT_TRUE(c.selectBase(Base::DEC));
+    ASSERT_TRUE(c.setHypLayout(true));
+    const Stack::Rows before = c.stack().rows();
+    for (Base other : {Base::HEX, Base::OCT, Base::BIN}) {
+        EXPECT_FALSE(c.canSelectBase(other));
+        EXPECT_FALSE(c.selectBase(other)) << modeText(other);
+    }
+    EXPECT_EQ(c.zBasis(), Base::DEC);
+    EXPECT_EQ(c.stack().rows(), before); // a refused switch converts nothing
+    EXPECT_TRUE(c.selectBase(Base::DEC));
+    ASSERT_TRUE(c.setHypLayout(false));
+    EXPECT_TRUE(c.selectBase(Base::OCT));
 }

@@ -379,3 +379,29 @@ TEST_F(CalcTest, UnknownKeysAreNotTheModels)
     EXPECT_FALSE(c.press("CommandPlot"));
     EXPECT_FALSE(c.press("nothing"));
 }
+
+// The texts the settings file, the stack file and the driver hold: each mode reads back as
+// itself, and anything else (another case, a blank) names no mode.
+TEST(ModeTexts, ReadBackAsWrittenAndRefuseOthers)
+{
+    using namespace vuvovo;
+    for (CalcMode m : {CalcMode::RPN, CalcMode::ALG})
+        EXPECT_EQ(modeFromText<CalcMode>(modeText(m)), m);
+    for (AngleUnit m : {AngleUnit::DEG, AngleUnit::RAD, AngleUnit::GRAD})
+        EXPECT_EQ(modeFromText<AngleUnit>(modeText(m)), m);
+    for (Base m : {Base::DEC, Base::HEX, Base::OCT, Base::BIN})
+        EXPECT_EQ(modeFromText<Base>(modeText(m)), m);
+    for (VectorForm m : {VectorForm::XYZ, VectorForm::WIN})
+        EXPECT_EQ(modeFromText<VectorForm>(modeText(m)), m);
+
+    EXPECT_EQ(modeText(CalcMode::ALG), "ALG");
+    EXPECT_EQ(modeText(AngleUnit::GRAD), "GRAD");
+    EXPECT_EQ(modeText(Base::BIN), "BIN");
+    EXPECT_EQ(modeText(VectorForm::WIN), "WIN");
+
+    for (const char* other : {"deg", "Deg", " DEG", "DEG ", "", "GRD"})
+        EXPECT_FALSE(modeFromText<AngleUnit>(other)) << other;
+    EXPECT_FALSE(modeFromText<Base>("hex"));
+    EXPECT_FALSE(modeFromText<CalcMode>("Rpn"));
+    EXPECT_FALSE(modeFromText<VectorForm>("DEG"));
+}

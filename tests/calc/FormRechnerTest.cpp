@@ -65,13 +65,13 @@ TEST_F(FormTest, WindowHasItsSizeAndEveryKey)
     expectKeysInsideAndApart();
     // The fullest face: algebraic mode in HEX shows brackets and hex digits in one row.
     form.OptionALG();
-    ASSERT_TRUE(form.selectBase("HEX"));
+    ASSERT_TRUE(form.selectBase(Base::HEX));
     expectKeysInsideAndApart();
 }
 
 TEST_F(FormTest, KeypadFollowsBaseAndMode)
 {
-    ASSERT_TRUE(form.selectBase("HEX"));
+    ASSERT_TRUE(form.selectBase(Base::HEX));
     EXPECT_EQ(form.key("CommandOr")->x(), 8);
     EXPECT_GE(form.key("sinus")->x(), form.width());
     EXPECT_TRUE(form.key("CommandA")->isVisible());
@@ -80,16 +80,16 @@ TEST_F(FormTest, KeypadFollowsBaseAndMode)
     click("wurzel"); // disabled: nothing happens
     EXPECT_EQ(form.model().stack()[1].text, "1");
 
-    ASSERT_TRUE(form.selectBase("OCT"));
+    ASSERT_TRUE(form.selectBase(Base::OCT));
     QTest::qWait(260);
     QTest::keyClick(form.key("CommandEnter"), Qt::Key_9); // the keypad's 9 is disabled
     EXPECT_FALSE(form.model().stack().entryOpen());
 
-    ASSERT_TRUE(form.selectBase("DEC"));
+    ASSERT_TRUE(form.selectBase(Base::DEC));
     ASSERT_TRUE(form.setHypLayout(true));
     EXPECT_EQ(form.key("CommandSINH")->x(), 8);
-    EXPECT_FALSE(form.selectBase("HEX")); // no other base while Hyp is on
-    EXPECT_EQ(form.model().zBasis(), "DEC");
+    EXPECT_FALSE(form.selectBase(Base::HEX)); // no other base while Hyp is on
+    EXPECT_EQ(modeText(form.model().zBasis()), "DEC");
 
     form.OptionALG();
     EXPECT_EQ(form.key("CommandEnter")->caption(), " = ");
@@ -250,13 +250,13 @@ TEST_F(FormTest, TheSurfaceDragsOnlyWhenThePointerMoves)
 TEST_F(FormTest, HoverLeavesAKeyTheMenuOrALayoutTookThePointerFrom)
 {
     Button* key = form.key("CommandAnd");
-    form.selectBase("HEX");
+    form.selectBase(Base::HEX);
     QApplication::processEvents();
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), key->mapToGlobal(QPointF(2, 2)));
     QApplication::sendEvent(key, &enter);
     ASSERT_TRUE(key->isHovered());
     QCursor::setPos(form.mapToGlobal(QPoint(-50, -50)));
-    form.selectBase("DEC"); // the key leaves the face
+    form.selectBase(Base::DEC); // the key leaves the face
     EXPECT_FALSE(key->isHovered());
     Button* sine = form.key("sinus");
     QEnterEvent enter2(QPointF(2, 2), QPointF(2, 2), sine->mapToGlobal(QPointF(2, 2)));

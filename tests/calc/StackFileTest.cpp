@@ -9,7 +9,7 @@ namespace {
 Stack sample()
 {
     Stack s;
-    s.clear("DEC");
+    s.clear(Base::DEC);
     s[1] = Row{kOpenLabel, "12.", "", "", "", "", " "};
     s[2] = Row{"  1: ", alignRight("3,4"), " Imag", "3", "4", "", "+"};
     s[3] = Row{"  2: ", "say \"hi\"", "", "", "", "", " "};
@@ -62,7 +62,7 @@ TEST(StackFile, DamagedFilesGiveTheLevelsThatCouldBeRead)
     };
     for (const auto& [text, levels] : cases) {
         Stack s;
-        s.clear("DEC");
+        s.clear(Base::DEC);
         const auto r = readStackFile(text, s);
         EXPECT_TRUE(r.damaged);
         EXPECT_EQ(r.levelsRead, levels);

@@ -8,7 +8,7 @@ namespace {
 Stack numbered()
 {
     Stack s;
-    s.clear("DEC");
+    s.clear(Base::DEC);
     for (int n = 1; n <= kLevels; ++n) {
         s[n].text = std::to_string(n);
         s[n].tag = "";
@@ -23,10 +23,10 @@ TEST(Stack, LabelsAndTags)
     EXPECT_EQ(standardLabel(9), "  9: ");
     EXPECT_EQ(standardLabel(10), " 10: ");
     EXPECT_EQ(standardLabel(50), " 50: ");
-    EXPECT_EQ(baseTag("DEC"), "");
-    EXPECT_EQ(baseTag("HEX"), " Hex");
-    EXPECT_EQ(baseTag("OCT"), " Oct");
-    EXPECT_EQ(baseTag("BIN"), " Bin");
+    EXPECT_EQ(baseTag(Base::DEC), "");
+    EXPECT_EQ(baseTag(Base::HEX), " Hex");
+    EXPECT_EQ(baseTag(Base::OCT), " Oct");
+    EXPECT_EQ(baseTag(Base::BIN), " Bin");
 }
 
 TEST(Stack, ClearKeepsBaseTagsOutsideDecimal)
@@ -34,12 +34,12 @@ TEST(Stack, ClearKeepsBaseTagsOutsideDecimal)
     Stack s;
     s[3].tag = " Hex";
     s[3].x = "1";
-    s.clear("HEX");
+    s.clear(Base::HEX);
     EXPECT_EQ(s[3].tag, " Hex");
     EXPECT_EQ(s[3].x, "");
     EXPECT_EQ(s[3].text, kBlankText);
     EXPECT_EQ(s[3].op, " ");
-    s.clear("DEC");
+    s.clear(Base::DEC);
     EXPECT_EQ(s[3].tag, kClearedTag);
     EXPECT_EQ(s[50].label, " 50: ");
 }

@@ -30,7 +30,7 @@ TEST_F(ValuesTest, BuildShowsTheNumbersAsTypedAndBothForms)
     EXPECT_EQ(c.stack()[1].label, "  1: ");
     EXPECT_EQ(c.stack()[2].label, "  2: ");
     keys("XYWinkel");
-    EXPECT_EQ(c.vMode(), "WIN");
+    EXPECT_EQ(c.vMode(), VectorForm::WIN);
     EXPECT_EQ(c.xyWinkelCaption(), "XYZ");
     EXPECT_EQ(text(1), "5<53.130102354156");
     keys("XYWinkel");

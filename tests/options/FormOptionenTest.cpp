@@ -224,13 +224,13 @@ TEST_F(OptionsTest, DocksAgainstTheCalculatorsLeftEdge) {
 
 TEST_F(OptionsTest, ModeOptionsRunTheCalculatorsHandlers) {
     click("OptionALG");
-    EXPECT_EQ(calc->model().kalkMode(), "ALG");
+    EXPECT_EQ(modeText(calc->model().kalkMode()), "ALG");
     EXPECT_EQ(calc->key("CommandEnter")->caption(), " = ");
     EXPECT_TRUE(calc->key("ButtonKlAuf")->isVisible());
     EXPECT_TRUE(calc->key("ButtonKlZu")->isVisible());
 
     click("OptionRPN");
-    EXPECT_EQ(calc->model().kalkMode(), "RPN");
+    EXPECT_EQ(modeText(calc->model().kalkMode()), "RPN");
     EXPECT_EQ(calc->key("CommandEnter")->caption(), "Enter");
     EXPECT_FALSE(calc->key("ButtonKlAuf")->isVisible());
 
@@ -246,7 +246,7 @@ TEST_F(OptionsTest, ModeOptionsRunTheCalculatorsHandlers) {
         {"RAD", 1.0}, {"GRAD", pi / 200}, {"DEG", pi / 180}};
     for (const auto& [name, factor] : units) {
         click(name);
-        EXPECT_EQ(calc->model().winkelF(), name);
+        EXPECT_EQ(modeText(calc->model().winkelF()), name);
         EXPECT_EQ(calc->model().angleFactor(), factor) << name;
     }
 }
@@ -257,14 +257,14 @@ TEST_F(OptionsTest, BaseAndHypLockEachOther) {
     for (const char* base : others) {
         click(base);
         const std::string expected = QString::fromLatin1(base).mid(6).toUpper().toStdString();
-        EXPECT_EQ(calc->model().zBasis(), expected);
+        EXPECT_EQ(modeText(calc->model().zBasis()), expected);
         EXPECT_EQ(AppSettings::value("ZBasis").toStdString(), expected);
         EXPECT_FALSE(hyp->isEnabled()) << base;
         click("CheckHyp"); // disabled: no effect
         EXPECT_FALSE(calc->model().hypLayout());
     }
     click("OptionDec");
-    EXPECT_EQ(calc->model().zBasis(), "DEC");
+    EXPECT_EQ(modeText(calc->model().zBasis()), "DEC");
     EXPECT_EQ(AppSettings::value("ZBasis"), "DEC");
     EXPECT_TRUE(hyp->isEnabled());
 
@@ -277,7 +277,7 @@ TEST_F(OptionsTest, BaseAndHypLockEachOther) {
     for (const char* base : others) {
         EXPECT_FALSE(ctl(base)->isEnabled()) << base;
         click(base); // disabled: the base stays
-        EXPECT_EQ(calc->model().zBasis(), "DEC");
+        EXPECT_EQ(modeText(calc->model().zBasis()), "DEC");
     }
 
     click("CheckHyp");
@@ -291,16 +291,16 @@ TEST_F(OptionsTest, BaseAndHypLockEachOther) {
 
 TEST_F(OptionsTest, SyncShowsTheCalculatorsModes) {
     calc->OptionALG();
-    calc->setAngleUnit("GRAD");
-    ASSERT_TRUE(calc->selectBase("OCT"));
+    calc->setAngleUnit(AngleUnit::GRAD);
+    ASSERT_TRUE(calc->selectBase(Base::OCT));
     opt->syncFromCalculator();
     for (const char* on : {"OptionALG", "GRAD", "OptionOct", "OptionEng"})
         EXPECT_TRUE(ctl<QRadioButton>(on)->isChecked()) << on;
     EXPECT_FALSE(ctl("CheckHyp")->isEnabled());
 
     calc->OptionRPN();
-    calc->setAngleUnit("RAD");
-    ASSERT_TRUE(calc->selectBase("DEC"));
+    calc->setAngleUnit(AngleUnit::RAD);
+    ASSERT_TRUE(calc->selectBase(Base::DEC));
     ASSERT_TRUE(calc->setHypLayout(true));
     setLanguage("Deu");
     opt->syncFromCalculator();

@@ -260,8 +260,9 @@ TEST_F(TipsTest, CheckBoxClicksWriteTipps) {
     w->show();
     auto* check = control<QCheckBox>(w.get(), "CheckTipps");
     QStringList reported;
-    QObject::connect(w.get(), &FormTipps::tippsChanged,
-                     [&reported](const QString& value) { reported << value; });
+    QObject::connect(w.get(), &FormTipps::tippsChanged, [&reported](bool show) {
+        reported << (show ? QStringLiteral("True") : QStringLiteral("False"));
+    });
     const QPoint box(6, check->height() / 2);
     const char* after[] = {"False", "True", "False"};
     for (const char* expected : after) {

@@ -54,7 +54,8 @@ void mode(Driver& d, const QString& arg) {
         if (oneOf({"DEG", "RAD", "GRAD"})) clickOption(value);
     } else if (name == QLatin1String("VMode")) {
         // The display form changes only through its key, which also renders the stack.
-        if (oneOf({"XYZ", "WIN"}) && form->model().vMode() != value.toStdString())
+        if (oneOf({"XYZ", "WIN"}) &&
+            form->model().vMode() != modeFromText<VectorForm>(value.toStdString()))
             form->runKey(QStringLiteral("XYWinkel"));
     } else if (name == QLatin1String("LangMode")) {
         if (oneOf({"Eng", "Deu"})) clickOption(QStringLiteral("Option") + value);
