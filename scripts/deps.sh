@@ -2,9 +2,10 @@
 # Installs the Debian packages the build and the tests need; only the missing ones.
 set -euo pipefail
 # qt6-translations-l10n: Qt's own German (qtbase_de.qm) for the standard dialogs and buttons.
+# clang-format: the formatting check of scripts/test (Debian 12's is version 14).
 PKGS=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
       qt6-translations-l10n libmuparser-dev libgtest-dev libbenchmark-dev fonts-dejavu-core
-      locales xvfb xauth)
+      locales xvfb xauth clang-format git)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

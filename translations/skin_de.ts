@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>FormSkinEinstellungen</name>
-    <message>
-        <source>The angle must be a number of degrees, such as 60 or -30.</source>
-        <translation>Der Winkel muss eine Zahl in Grad sein, etwa 60 oder -30.</translation>
-    </message>
-    <message>
-        <source>The width must be a whole number and the colour steps numbers, none of them below 0.</source>
-        <translation>Die Breite muss eine ganze Zahl und die Farbstufen müssen Zahlen sein, keine davon kleiner als 0.</translation>
-    </message>
-    <message>
-        <source>Open Picture</source>
-        <translation>Bild öffnen</translation>
-    </message>
-    <message>
-        <source>Save Picture</source>
-        <translation>Bild speichern</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved as %1.</source>
-        <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
-    </message>
-</context>
-<context>
     <name>SkinChooser</name>
     <message>
         <source>Choose a Skin</source>
@@ -52,6 +29,29 @@
     <message>
         <source>The picture %1 is %2 x %3 pixels; at most %4 x %4 can be used.</source>
         <translation>Das Bild %1 hat %2 x %3 Pixel; höchstens %4 x %4 Pixel können verwendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>vuvovo::FormSkinEinstellungen</name>
+    <message>
+        <source>The angle must be a number of degrees, such as 60 or -30.</source>
+        <translation>Der Winkel muss eine Zahl in Grad sein, etwa 60 oder -30.</translation>
+    </message>
+    <message>
+        <source>The width must be a whole number and the colour steps numbers, none of them below 0.</source>
+        <translation>Die Breite muss eine ganze Zahl und die Farbstufen müssen Zahlen sein, keine davon kleiner als 0.</translation>
+    </message>
+    <message>
+        <source>Open Picture</source>
+        <translation>Bild öffnen</translation>
+    </message>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1.</source>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden.</translation>
     </message>
 </context>
 </TS>

@@ -2,40 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>vuvovo::FormSolveEQN</name>
-    <message>
-        <source>Equation Solver</source>
-        <translation>Gleichungs-löser</translation>
-    </message>
-    <message>
-        <source>Prepare</source>
-        <translation>Vorbereiten</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Berechnen</translation>
-    </message>
-    <message>
-        <source>Value:</source>
-        <translation>Wert:</translation>
-    </message>
-    <message>
-        <source>Startvalue:</source>
-        <translation>Startwert:</translation>
-    </message>
-    <message>
-        <source>Result</source>
-        <translation>Ergebnis</translation>
-    </message>
-</context>
-<context>
-    <name>vuvovo::ModuleGlobalSolver</name>
-    <message>
-        <source>No solution found</source>
-        <translation>Keine Lösung gefunden</translation>
-    </message>
-</context>
-<context>
     <name>vuvovo::FormNullstellen</name>
     <message>
         <source>Calculate the zeros of a normal form polynomial (polynomial=0)</source>
@@ -63,13 +29,6 @@
     </message>
 </context>
 <context>
-    <name>vuvovo::FormpqFormel</name>
-    <message>
-        <source>pq-Formula</source>
-        <translation>pq-Formel</translation>
-    </message>
-</context>
-<context>
     <name>vuvovo::FormSimpson</name>
     <message>
         <source>Numeric integration according to Simpson rule</source>
@@ -78,6 +37,47 @@
     <message>
         <source>Calculate</source>
         <translation>Berechnen</translation>
+    </message>
+</context>
+<context>
+    <name>vuvovo::FormSolveEQN</name>
+    <message>
+        <source>Equation Solver</source>
+        <translation>Gleichungs-löser</translation>
+    </message>
+    <message>
+        <source>Prepare</source>
+        <translation>Vorbereiten</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+    <message>
+        <source>Startvalue:</source>
+        <translation>Startwert:</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>vuvovo::FormpqFormel</name>
+    <message>
+        <source>pq-Formula</source>
+        <translation>pq-Formel</translation>
+    </message>
+</context>
+<context>
+    <name>vuvovo::ModuleGlobalSolver</name>
+    <message>
+        <source>No solution found</source>
+        <translation>Keine Lösung gefunden</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>FormAbout</name>
+    <message>
+        <source>Scientific calculator</source>
+        <translation>Wissenschaftlicher Rechner</translation>
+    </message>
+</context>
+<context>
     <name>FormTipps</name>
     <message>
         <source>The key &apos;FF&apos; opens the window with formulas and funtions</source>
@@ -46,13 +53,6 @@
     <message>
         <source>Show tipps at start</source>
         <translation>Tipps beim Start anzeigen</translation>
-    </message>
-</context>
-<context>
-    <name>FormAbout</name>
-    <message>
-        <source>Scientific calculator</source>
-        <translation>Wissenschaftlicher Rechner</translation>
     </message>
 </context>
 <context>

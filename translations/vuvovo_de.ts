@@ -218,5 +218,16 @@
         <source>the settings file is damaged</source>
         <translation>die Einstellungsdatei ist beschädigt</translation>
     </message>
+    <message>
+        <source>The saved stack could not be read. The calculator starts with a cleared stack.</source>
+        <translation>Der gespeicherte Stack konnte nicht gelesen werden. Der Rechner beginnt mit einem leeren Stack.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The saved stack was damaged. %n level(s) could be read; the others start cleared.</source>
+        <translation>
+            <numerusform>Der gespeicherte Stack war beschädigt. %n Ebene konnte gelesen werden; die anderen beginnen leer.</numerusform>
+            <numerusform>Der gespeicherte Stack war beschädigt. %n Ebenen konnten gelesen werden; die anderen beginnen leer.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -6,8 +6,7 @@
 
 namespace vuvovo {
 
-std::string writeStackFile(const Stack& stack)
-{
+std::string writeStackFile(const Stack& stack) {
     std::string out;
     for (int n = 1; n <= kLevels; ++n) {
         const Row& r = stack[n];
@@ -17,8 +16,7 @@ std::string writeStackFile(const Stack& stack)
     return out;
 }
 
-StackFileContent readStackFile(const std::string& content, Stack& stack)
-{
+StackFileContent readStackFile(const std::string& content, Stack& stack) {
     StackFileContent result;
     std::array<std::string, 7> fields;
     size_t field = 0;
@@ -27,7 +25,8 @@ StackFileContent readStackFile(const std::string& content, Stack& stack)
         if (level > kLevels || !record.wellFormed) break;
         fields[field] = std::move(record.text);
         if (++field == fields.size()) {
-            stack[level] = Row{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+            stack[level] =
+                Row{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
             field = 0;
             ++level;
         }

@@ -6,10 +6,11 @@ namespace vuvovo {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
-std::string_view trimmed(std::string_view s)
-{
+std::string_view trimmed(std::string_view s) {
     while (!s.empty() && isBlank(s.front()))
         s.remove_prefix(1);
     while (!s.empty() && isBlank(s.back()))
@@ -17,16 +18,14 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-bool needsQuotes(std::string_view text)
-{
+bool needsQuotes(std::string_view text) {
     return text.empty() || text.front() == '"' || isBlank(text.front()) || isBlank(text.back()) ||
            text.find_first_of(",\r\n") != std::string_view::npos;
 }
 
 } // namespace
 
-std::string quoteField(std::string_view text)
-{
+std::string quoteField(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         if (c == '"')
@@ -39,15 +38,13 @@ std::string quoteField(std::string_view text)
     return out + '"';
 }
 
-std::string listLine(std::string_view text, Quoting quoting, std::string_view lineEnd)
-{
+std::string listLine(std::string_view text, Quoting quoting, std::string_view lineEnd) {
     const bool quote = quoting == Quoting::Always || needsQuotes(text);
     std::string line = quote ? quoteField(text) : std::string(text);
     return line.append(lineEnd);
 }
 
-std::vector<std::string_view> textLines(std::string_view text)
-{
+std::vector<std::string_view> textLines(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     std::vector<std::string_view> lines;
     size_t start = 0;
@@ -62,8 +59,7 @@ std::vector<std::string_view> textLines(std::string_view text)
     return lines;
 }
 
-std::vector<ListField> lineFields(std::string_view line, char separator)
-{
+std::vector<ListField> lineFields(std::string_view line, char separator) {
     std::vector<ListField> fields;
     size_t pos = 0;
     while (true) {
@@ -106,8 +102,7 @@ std::vector<ListField> lineFields(std::string_view line, char separator)
     return fields;
 }
 
-std::vector<ListField> readListLines(std::string_view text)
-{
+std::vector<ListField> readListLines(std::string_view text) {
     std::vector<ListField> fields;
     for (std::string_view line : textLines(text))
         fields.push_back(std::move(lineFields(line).front()));

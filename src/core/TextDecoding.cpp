@@ -5,16 +5,14 @@
 
 namespace vuvovo {
 
-bool isValidUtf8(std::string_view bytes)
-{
+bool isValidUtf8(std::string_view bytes) {
     // Stateless: a sequence cut short at the end is an error, not a wait for more bytes.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
     return !decoder.hasError();
 }
 
-std::string utf8FromFileText(std::string_view bytes)
-{
+std::string utf8FromFileText(std::string_view bytes) {
     if (isValidUtf8(bytes)) return std::string(bytes);
     QStringDecoder decoder("windows-1252", QStringDecoder::Flag::Stateless);
     QString text;

@@ -55,8 +55,7 @@ ConstantsRead parseConstants(std::string_view bytes) {
 
 std::string formatConstants(const ConstantsTable& table) {
     std::string out;
-    for (int column = ConstantsTable::kNameColumn; column <= ConstantsTable::kValueColumn;
-         ++column)
+    for (int column = ConstantsTable::kNameColumn; column <= ConstantsTable::kValueColumn; ++column)
         for (int row = 1; row <= ConstantsTable::kRows; ++row)
             out += listLine(table.cell(column, row));
     return out;

@@ -1,6 +1,6 @@
+#include "core/QuotedLines.h"
 #include "core/ColourNumber.h"
 #include "core/FileRead.h"
-#include "core/QuotedLines.h"
 #include "core/TextDecoding.h"
 
 #include "formula/EquationList.h"
@@ -110,11 +110,14 @@ TEST(ListFile, ShippedFilesReadBackAndWriteAgainUnchanged) {
 
 TEST(TextDecoding, TellsUtf8FromTheOlderCodePage) {
     const std::pair<const char*, bool> cases[] = {
-        {"plain", true},           {"sch\xC3\xB6n", true},     {"\xE2\x82\xAC", true},
-        {"\xF0\x9F\x98\x80", true}, {"\xC0\x80", false},       // overlong
-        {"\xED\xA0\x80", false},    // a surrogate
+        {"plain", true},
+        {"sch\xC3\xB6n", true},
+        {"\xE2\x82\xAC", true},
+        {"\xF0\x9F\x98\x80", true},
+        {"\xC0\x80", false},         // overlong
+        {"\xED\xA0\x80", false},     // a surrogate
         {"\xF4\x90\x80\x80", false}, // beyond U+10FFFF
-        {"a\xC3", false},           // cut short
+        {"a\xC3", false},            // cut short
         {"\xE4", false},
     };
     for (const auto& [bytes, valid] : cases)
@@ -123,7 +126,9 @@ TEST(TextDecoding, TellsUtf8FromTheOlderCodePage) {
 
 TEST(TextDecoding, ConvertsWindows1252AndKeepsUtf8) {
     EXPECT_EQ(utf8FromFileText("sch\xC3\xB6n"), "schön");
-    EXPECT_EQ(utf8FromFileText("Gr\xF6\xDF" "e \xE4\xFC"), "Größe äü");
+    EXPECT_EQ(utf8FromFileText("Gr\xF6\xDF"
+                               "e \xE4\xFC"),
+              "Größe äü");
     // The code page differs from Latin-1 in 0x80 to 0x9F; unassigned places stay controls.
     EXPECT_EQ(utf8FromFileText("\x80 \x84 \x99 \x9F"), "€ „ ™ Ÿ");
     EXPECT_EQ(utf8FromFileText("\x81"), "\xC2\x81");
@@ -133,7 +138,7 @@ TEST(TextDecoding, ConvertsWindows1252AndKeepsUtf8) {
 TEST(ColourNumber, ComponentsAndQColorBothWays) {
     const struct {
         int r, g, b, number;
-    } cases[] = {{0, 0, 0, 0},          {255, 0, 0, 255},           {0, 255, 0, 65280},
+    } cases[] = {{0, 0, 0, 0},          {255, 0, 0, 255},          {0, 255, 0, 65280},
                  {0, 0, 255, 16711680}, {255, 255, 255, 16777215}, {0, 128, 255, 16744448}};
     for (const auto& c : cases) {
         EXPECT_EQ(colourNumber(c.r, c.g, c.b), c.number);

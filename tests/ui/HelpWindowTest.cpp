@@ -2,6 +2,7 @@
 #include "services/DataFolder.h"
 #include "services/Language.h"
 #include "services/MessageService.h"
+#include "support/WindowKit.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,21 +81,24 @@ class HelpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         switchLanguage(QStringLiteral("Eng"));
-        setMessageHandler([this](QWidget*, const QString& text, const QString& title, MessageIcon) {
-            messages_.push_back(title + QStringLiteral(": ") + text);
-        });
     }
     void TearDown() override {
         delete HelpWindow::current();
         HelpWindow::setHelpFolder({});
-        setMessageHandler({});
         switchLanguage(QStringLiteral("Eng"));
     }
     static QString shown(HelpWindow* w) {
         return QFileInfo(w->browser()->source().toLocalFile()).canonicalFilePath();
     }
     static QString canonical(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
-    std::vector<QString> messages_;
+    // "title: text" of each message shown.
+    std::vector<QString> messages() const {
+        std::vector<QString> out;
+        for (const auto& m : recorder_.messages)
+            out.push_back(m.title + QStringLiteral(": ") + m.text);
+        return out;
+    }
+    MessageRecorder recorder_;
 };
 
 TEST_F(HelpTest, OpensTheContentsPageOfTheCurrentLanguage) {
@@ -118,18 +122,18 @@ TEST_F(HelpTest, OpensTheContentsPageOfTheCurrentLanguage) {
         EXPECT_FALSE(w->browser()->documentTitle().isEmpty());
         EXPECT_EQ(w->windowTitle(), w->browser()->documentTitle());
         EXPECT_TRUE(w->browser()->toPlainText().contains(QLatin1String("Vuvovo")));
-        EXPECT_EQ(w->findChild<QToolButton*>(QStringLiteral("HelpContents"))->text(),
+        EXPECT_EQ(child<QToolButton>(w, "HelpContents")->text(),
                   QLatin1String(c.contents));
     }
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(HelpTest, FollowsLinksBetweenPagesAndBack) {
     HelpWindow::showHelp(nullptr);
     HelpWindow* w = HelpWindow::current();
     ASSERT_NE(w, nullptr);
-    auto* back = w->findChild<QToolButton*>(QStringLiteral("HelpBack"));
-    auto* contents = w->findChild<QToolButton*>(QStringLiteral("HelpContents"));
+    auto* back = child<QToolButton>(w, "HelpBack");
+    auto* contents = child<QToolButton>(w, "HelpContents");
     const QString index = canonical(languageFolder("en") + QStringLiteral("/index.html"));
     EXPECT_FALSE(back->isEnabled());
 
@@ -144,7 +148,7 @@ TEST_F(HelpTest, FollowsLinksBetweenPagesAndBack) {
     EXPECT_EQ(shown(w), canonical(languageFolder("en") + QStringLiteral("/keys.html")));
     QTest::mouseClick(contents, Qt::LeftButton);
     EXPECT_EQ(shown(w), index);
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(HelpTest, OnlyTheHelpsOwnPagesOpenInside) {
@@ -169,13 +173,13 @@ TEST_F(HelpTest, OnlyTheHelpsOwnPagesOpenInside) {
         EXPECT_FALSE(w->followLink(link)) << link.toString().toStdString();
         EXPECT_EQ(shown(w), index) << link.toString().toStdString();
     }
-    EXPECT_TRUE(messages_.empty());
+    EXPECT_TRUE(messages().empty());
 
     // A page missing from the help is reported, and the window stays where it was.
     EXPECT_FALSE(w->followLink(QUrl(QStringLiteral("nothere.html"))));
     EXPECT_EQ(shown(w), index);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_TRUE(messages_[0].contains(QLatin1String("nothere.html")));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].contains(QLatin1String("nothere.html")));
 }
 
 TEST_F(HelpTest, MissingHelpFolderIsReportedNotShownEmpty) {
@@ -186,9 +190,9 @@ TEST_F(HelpTest, MissingHelpFolderIsReportedNotShownEmpty) {
         HelpWindow::showHelp(nullptr);
         EXPECT_EQ(HelpWindow::current(), nullptr);
     }
-    ASSERT_EQ(messages_.size(), 2u);
-    EXPECT_TRUE(messages_[0].contains(QLatin1String("en/index.html")));
-    EXPECT_TRUE(messages_[1].contains(QLatin1String("de/index.html")));
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_TRUE(messages()[0].contains(QLatin1String("en/index.html")));
+    EXPECT_TRUE(messages()[1].contains(QLatin1String("de/index.html")));
 }
 
 TEST_F(HelpTest, AContentsPageThatCannotBeReadIsReportedWithItsReason) {
@@ -198,10 +202,10 @@ TEST_F(HelpTest, AContentsPageThatCannotBeReadIsReportedWithItsReason) {
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Help/en/index.html"))));
     HelpWindow::showHelp(nullptr);
     EXPECT_EQ(HelpWindow::current(), nullptr);
-    ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_TRUE(messages_[0].contains(QLatin1String("en/index.html")));
-    EXPECT_TRUE(messages_[0].contains(QString::fromLocal8Bit(std::strerror(EISDIR))))
-        << messages_[0].toStdString();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_TRUE(messages()[0].contains(QLatin1String("en/index.html")));
+    EXPECT_TRUE(messages()[0].contains(QString::fromLocal8Bit(std::strerror(EISDIR))))
+        << messages()[0].toStdString();
 }
 
 TEST_F(HelpTest, LinkCheckFindsABrokenLink) {

@@ -1,0 +1,50 @@
+# Every German table is complete and has nothing left over: a copy of each group's .ts is
+# brought up to date from the group's sources by lupdate, then no message of it may be
+# unfinished (a text without German), vanished or obsolete (a German text whose source text
+# is gone), or empty.
+#   cmake -DLUPDATE=... -DSOURCE_DIR=... -DLIST_DIR=... -DWORK_DIR=... -DGROUPS="a;b" -P check_ts.cmake
+file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
+set(faults "")
+foreach(group IN LISTS GROUPS)
+  set(ts "${WORK_DIR}/${group}_de.ts")
+  file(COPY_FILE "${SOURCE_DIR}/translations/${group}_de.ts" "${ts}")
+  execute_process(COMMAND "${LUPDATE}" -silent -locations none "@${LIST_DIR}/${group}.lst" -ts "${ts}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "lupdate failed for ${group}_de.ts:\n${out}")
+  endif()
+  file(READ "${ts}" xml)
+  # One list item per message; semicolons in the texts must not split it.
+  string(REPLACE ";" "@semicolon@" xml "${xml}")
+  string(REPLACE "</message>" "</message>;" chunks "${xml}")
+  set(context "")
+  foreach(chunk IN LISTS chunks)
+    string(REGEX MATCHALL "<name>[^<]*</name>" names "${chunk}")
+    if(names)
+      list(GET names -1 context)
+      string(REGEX REPLACE "</?name>" "" context "${context}")
+    endif()
+    if(NOT chunk MATCHES "<message")
+      continue()
+    endif()
+    set(problem "")
+    if(chunk MATCHES "type=\"(unfinished|vanished|obsolete)\"")
+      set(problem "${CMAKE_MATCH_1}")
+    elseif(chunk MATCHES "<translation>[ \t\r\n]*</translation>"
+           OR chunk MATCHES "<numerusform>[ \t\r\n]*</numerusform>")
+      set(problem "empty")
+    endif()
+    if(problem)
+      string(REGEX MATCH "<source>[^<]*</source>" source "${chunk}")
+      string(REGEX REPLACE "</?source>" "" source "${source}")
+      string(REPLACE "@semicolon@" ";" source "${source}")
+      string(APPEND faults "  ${group}_de.ts, ${context}: ${problem}: \"${source}\"\n")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "German texts to finish (build the target update_translations, then "
+                      "translate in translations/):\n${faults}")
+endif()
+message(STATUS "Every German text is finished: ${GROUPS}")
