@@ -7,8 +7,7 @@
 using namespace vuvovo;
 
 namespace {
-void fill(Calculator& c)
-{
+void fill(Calculator& c) {
     for (int i = 1; i <= 50; ++i) {
         c.typeChar(std::to_string(i));
         c.enter();
@@ -20,8 +19,7 @@ void fill(Calculator& c)
 // costs more than a microsecond a time, so the stack is not put back after every key: a batch
 // of keys runs on a stack of 50 down to 35 levels, and only then is the whole stack restored,
 // untimed.
-static void BM_BinaryKeyFullStack(benchmark::State& state)
-{
+static void BM_BinaryKeyFullStack(benchmark::State& state) {
     constexpr int kBatch = 16;
     Calculator c;
     fill(c);
@@ -39,8 +37,7 @@ static void BM_BinaryKeyFullStack(benchmark::State& state)
 BENCHMARK(BM_BinaryKeyFullStack);
 
 // The Last key on a full stack: the levels put back from LastStack and the display refreshed.
-static void BM_LastKeyFullStack(benchmark::State& state)
-{
+static void BM_LastKeyFullStack(benchmark::State& state) {
     Calculator c;
     fill(c);
     c.binary(Calculator::Binary::Add);
@@ -52,8 +49,7 @@ static void BM_LastKeyFullStack(benchmark::State& state)
 BENCHMARK(BM_LastKeyFullStack);
 
 // Typing one digit and Enter: the lift for the entry, the completion and two refreshes.
-static void BM_DigitAndEnter(benchmark::State& state)
-{
+static void BM_DigitAndEnter(benchmark::State& state) {
     Calculator c;
     fill(c);
     for (auto _ : state) {
@@ -64,8 +60,7 @@ static void BM_DigitAndEnter(benchmark::State& state)
 }
 BENCHMARK(BM_DigitAndEnter);
 
-static void BM_NumberToText(benchmark::State& state)
-{
+static void BM_NumberToText(benchmark::State& state) {
     double v = 1.0 / 3.0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(numberText(v));
@@ -74,9 +69,9 @@ static void BM_NumberToText(benchmark::State& state)
 }
 BENCHMARK(BM_NumberToText);
 
-static void BM_TextToNumber(benchmark::State& state)
-{
+static void BM_TextToNumber(benchmark::State& state) {
     const std::string text = "   -1.23456789012345E-100";
-    for (auto _ : state) benchmark::DoNotOptimize(readNumber(text));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readNumber(text));
 }
 BENCHMARK(BM_TextToNumber);

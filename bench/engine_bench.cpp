@@ -13,29 +13,28 @@ namespace {
 
 const std::string kFormula = "sin(x)*cos(x/2)+x^2-log(x+10)";
 
-double direct(double x) { return std::sin(x) * std::cos(x / 2) + x * x - std::log(x + 10); }
+double direct(double x) {
+    return std::sin(x) * std::cos(x / 2) + x * x - std::log(x + 10);
+}
 
 // Abscissas from -5 to 5 in steps of 1/1024, as a plotter walks its window.
 struct Abscissa {
     double x = -5.0;
-    void next()
-    {
+    void next() {
         x += 1.0 / 1024;
         if (x > 5.0) x = -5.0;
     }
 };
 
 // Every variant must compute the same function, or the figures compare nothing.
-bool agrees(double value, double x)
-{
+bool agrees(double value, double x) {
     return std::fabs(value - direct(x)) <= 1e-12 * std::fmax(1.0, std::fabs(value));
 }
 
 } // namespace
 
 // (a) The way a plotter talks to the engine: a statement with the number as text, then Eval.
-static void BM_EngineStatementAndEval(benchmark::State& state)
-{
+static void BM_EngineStatementAndEval(benchmark::State& state) {
     vuvovo::ScriptEngine engine;
     Abscissa a;
     std::string statement;
@@ -57,8 +56,7 @@ static void BM_EngineStatementAndEval(benchmark::State& state)
 BENCHMARK(BM_EngineStatementAndEval);
 
 // The share of (a) that is the caller's own work: writing the statement text.
-static void BM_StatementTextOnly(benchmark::State& state)
-{
+static void BM_StatementTextOnly(benchmark::State& state) {
     Abscissa a;
     std::string statement;
     char number[32];
@@ -74,8 +72,7 @@ static void BM_StatementTextOnly(benchmark::State& state)
 BENCHMARK(BM_StatementTextOnly);
 
 // (b) The fast path: setVariable, then Eval.
-static void BM_EngineSetVariableAndEval(benchmark::State& state)
-{
+static void BM_EngineSetVariableAndEval(benchmark::State& state) {
     vuvovo::ScriptEngine engine;
     Abscissa a;
     double sum = 0;
@@ -92,8 +89,7 @@ static void BM_EngineSetVariableAndEval(benchmark::State& state)
 BENCHMARK(BM_EngineSetVariableAndEval);
 
 // (c) muparser driven directly, with its own default operators and a bound variable.
-static void BM_MuparserDirect(benchmark::State& state)
-{
+static void BM_MuparserDirect(benchmark::State& state) {
     mu::Parser parser;
     double x = 0;
     parser.DefineVar("x", &x);
@@ -113,8 +109,7 @@ static void BM_MuparserDirect(benchmark::State& state)
 BENCHMARK(BM_MuparserDirect);
 
 // (d) The same formula compiled as C++.
-static void BM_PlainCpp(benchmark::State& state)
-{
+static void BM_PlainCpp(benchmark::State& state) {
     Abscissa a;
     double sum = 0;
     for (auto _ : state) {

@@ -20,15 +20,12 @@ struct Outcome {
     double value = 0.0;
 };
 
-void fail(const char* what, const std::string& text)
-{
+void fail(const char* what, const std::string& text) {
     std::fprintf(stderr, "finding: %s for \"%s\"\n", what, text.c_str());
     std::abort();
 }
 
-template <typename Call>
-Outcome outcome(Call call, const std::string& text)
-{
+template <typename Call> Outcome outcome(Call call, const std::string& text) {
     Outcome o;
     try {
         o.value = call();
@@ -42,13 +39,11 @@ Outcome outcome(Call call, const std::string& text)
     return o;
 }
 
-bool same(const Outcome& a, const Outcome& b)
-{
+bool same(const Outcome& a, const Outcome& b) {
     return a.error == b.error && (a.error != 0 || a.value == b.value); // -0 and +0 count as one
 }
 
-vuvovo::ScriptEngine& engine()
-{
+vuvovo::ScriptEngine& engine() {
     static vuvovo::ScriptEngine e;
     static const bool seeded = [] {
         e.ExecuteStatement("x = 1.5");
@@ -63,8 +58,7 @@ vuvovo::ScriptEngine& engine()
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vuvovo::ScriptEngine& s = engine();
     const std::string text(reinterpret_cast<const char*>(data), size);
 
@@ -77,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A statement computes its value as Eval does, whether it takes the plain-number path or
     // the parser; the variable then holds exactly that value.
-    const Outcome assigned =
-        outcome([&] { return s.ExecuteStatement("v=" + text), 0.0; }, text);
+    const Outcome assigned = outcome([&] { return s.ExecuteStatement("v=" + text), 0.0; }, text);
     if (assigned.error != first.error) fail("statement and Eval disagree", text);
     if (assigned.error == 0 && !same(first, outcome([&] { return s.Eval("v"); }, text)))
         fail("assigned value differs from Eval", text);

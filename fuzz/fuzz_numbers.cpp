@@ -13,16 +13,14 @@
 
 namespace {
 
-void fail(const char* what, std::string_view text)
-{
+void fail(const char* what, std::string_view text) {
     std::fprintf(stderr, "finding: %s for \"%.*s\"\n", what, static_cast<int>(text.size()),
                  text.data());
     std::abort();
 }
 
 // readNumber either gives a finite value or reports an overflow.
-bool read(std::string_view text, double& value)
-{
+bool read(std::string_view text, double& value) {
     try {
         value = vuvovo::readNumber(text);
     } catch (const vuvovo::CalcError& e) {
@@ -35,8 +33,7 @@ bool read(std::string_view text, double& value)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     double value = 0.0;
@@ -71,11 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             written = vuvovo::valueToBaseText(v, base);
         } catch (const vuvovo::CalcError& e) {
-            if (e.number() != vuvovo::ErrOverflow) fail("valueToBaseText: unexpected error number", text);
+            if (e.number() != vuvovo::ErrOverflow)
+                fail("valueToBaseText: unexpected error number", text);
             continue;
         }
         double back = 0.0;
-        if (!read(vuvovo::baseTextToValue(written, base), back)) fail("base text does not read back", text);
+        if (!read(vuvovo::baseTextToValue(written, base), back))
+            fail("base text does not read back", text);
         const double whole = std::nearbyint(v);
         const double expected = whole < 0 ? whole + 4294967296.0 : whole; // two's complement
         if (back != expected) fail("base round trip", text);

@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     // As QApplication does: take the locale from the environment. A German run that silently
     // fell back to "C" would prove nothing, so it refuses to start.
     const char* wanted = std::getenv("LC_ALL");

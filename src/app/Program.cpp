@@ -1,10 +1,5 @@
 #include "app/Program.h"
 
-#include "services/AppContext.h"
-#include "services/DataFolder.h"
-#include "services/Language.h"
-#include "services/Settings.h"
-#include "services/WindowRegistry.h"
 #include "calc/FormRechner.h"
 #include "calc/StackFile.h"
 #include "collection/MDIFormMain.h"
@@ -13,10 +8,15 @@
 #include "options/FormAbout.h"
 #include "options/FormOptionen.h"
 #include "options/FormTipps.h"
+#include "services/AppContext.h"
+#include "services/DataFolder.h"
+#include "services/Language.h"
+#include "services/MessageService.h"
+#include "services/Settings.h"
+#include "services/WindowRegistry.h"
 #include "skin/FormSkinEinstellungen.h"
 #include "skin/SkinChooser.h"
 #include "ui/HelpWindow.h"
-#include "services/MessageService.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,15 +37,13 @@ const QString kStackFile = QStringLiteral("TEST");
 // Set when SIGTERM or SIGINT ends the program: nobody may be there to close a message box.
 bool terminating = false;
 
-QString calculatorTitle()
-{
+QString calculatorTitle() {
     return QCoreApplication::translate("Program", "Calculator");
 }
 
 } // namespace
 
-Program::Program()
-{
+Program::Program() {
     // Changes reach the disk at most a second later; a burst of keys is one write.
     saveTimer_.setSingleShot(true);
     saveTimer_.setInterval(1000);
@@ -57,12 +55,14 @@ Program::Program()
     });
 }
 
-Program::~Program() { shutdown(); }
+Program::~Program() {
+    shutdown();
+}
 
-void Program::loadStack()
-{
+void Program::loadStack() {
     Calculator& calc = calculator_->model();
-    for (int n = 1; n <= kLevels; ++n) calc.stack()[n].op = " ";
+    for (int n = 1; n <= kLevels; ++n)
+        calc.stack()[n].op = " ";
     calc.ClearStack();
     const QString path = dataFile(kStackFile);
     const FileRead file = readFile(path, std::size_t{1} << 20); // a stack file is a few kilobytes
@@ -82,7 +82,8 @@ void Program::loadStack()
     loaded.clear(Base::DEC);
     const auto result = readStackFile(file.bytes, loaded);
     // Take only whole levels; what could not be read starts cleared.
-    for (int n = 1; n <= result.levelsRead; ++n) calc.stack()[n] = loaded[n];
+    for (int n = 1; n <= result.levelsRead; ++n)
+        calc.stack()[n] = loaded[n];
     if (result.damaged)
         showMessage(
             calculator_,
@@ -93,8 +94,7 @@ void Program::loadStack()
             calculatorTitle(), MessageIcon::Information);
 }
 
-void Program::start()
-{
+void Program::start() {
     if (running_) return;
     running_ = true;
     // A kill between writing a file and renaming it over the old one leaves the temporary
@@ -178,31 +178,40 @@ void Program::start()
     tipsTimer_.start();
 }
 
-void Program::registerWindows(FormRechner* form, FormOptionen* options)
-{
+void Program::registerWindows(FormRechner* form, FormOptionen* options) {
     // What this run's keys and menus open; the entries go with `registrations_`.
     registrations_ = new QObject(this);
     QObject* owner = registrations_;
-    registerWindow(
-        QString::fromLatin1(kPopupMenuId),
-        WindowEntry{[options](const QPoint& at) { options->showPopupMenu(at); }, {}}, owner);
-    registerWindow(QString::fromLatin1(kDockWindowsId), [options] { options->placeBesideCalculator(); },
+    registerWindow(QString::fromLatin1(kPopupMenuId),
+                   WindowEntry{[options](const QPoint& at) { options->showPopupMenu(at); }, {}},
                    owner);
-    registerWindow(QString::fromLatin1(kExitProgramId), [form] { form->close(); }, owner);
-    registerWindow(QStringLiteral("FormOptionen"), [options] { options->showOptions(); }, owner);
-    registerWindow(QStringLiteral("FormAbout"), [options] { FormAbout::showAbout(options); }, owner);
-    registerWindow(QStringLiteral("FormTipps"), [this] {
-        // The tips window's check box decides whether it shows at the next start.
-        connect(FormTipps::showTips(), &FormTipps::tippsChanged, this, &Program::setTipps);
-    }, owner);
-    registerWindow(QStringLiteral("HelpWindow"), [form] { HelpWindow::showHelp(form); }, owner);
-    registerWindow(QStringLiteral("MDIFormMain"), [] { showFormulaCollection(); }, owner);
-    registerWindow(QStringLiteral("SkinChooser"), [form] { runSkinChooser(form); }, owner);
-    registerWindow(QStringLiteral("FormSkinEinstellungen"), [] { openSkinDesigner(); }, owner);
+    registerWindow(
+        QString::fromLatin1(kDockWindowsId), [options] { options->placeBesideCalculator(); },
+        owner);
+    registerWindow(
+        QString::fromLatin1(kExitProgramId), [form] { form->close(); }, owner);
+    registerWindow(
+        QStringLiteral("FormOptionen"), [options] { options->showOptions(); }, owner);
+    registerWindow(
+        QStringLiteral("FormAbout"), [options] { FormAbout::showAbout(options); }, owner);
+    registerWindow(
+        QStringLiteral("FormTipps"),
+        [this] {
+            // The tips window's check box decides whether it shows at the next start.
+            connect(FormTipps::showTips(), &FormTipps::tippsChanged, this, &Program::setTipps);
+        },
+        owner);
+    registerWindow(
+        QStringLiteral("HelpWindow"), [form] { HelpWindow::showHelp(form); }, owner);
+    registerWindow(
+        QStringLiteral("MDIFormMain"), [] { showFormulaCollection(); }, owner);
+    registerWindow(
+        QStringLiteral("SkinChooser"), [form] { runSkinChooser(form); }, owner);
+    registerWindow(
+        QStringLiteral("FormSkinEinstellungen"), [] { openSkinDesigner(); }, owner);
 }
 
-void Program::applyCalcTransp()
-{
+void Program::applyCalcTransp() {
     // The window's load step: a stored opacity that is not a whole number is reported, and
     // the window stays opaque.
     if (const std::optional<int> transp = AppSettings::read(settings::CalcTransp)) {
@@ -218,13 +227,11 @@ void Program::applyCalcTransp()
                 title, MessageIcon::Information);
 }
 
-void Program::scheduleSave()
-{
+void Program::scheduleSave() {
     if (running_ && !saving_ && !saveTimer_.isActive()) saveTimer_.start();
 }
 
-bool Program::saveStackFile(QString* problem)
-{
+bool Program::saveStackFile(QString* problem) {
     const QString path = dataFolder() + QLatin1Char('/') + kStackFile;
     QString why;
     if (writeFileAtomically(
@@ -235,8 +242,7 @@ bool Program::saveStackFile(QString* problem)
     return false;
 }
 
-bool Program::saveState()
-{
+bool Program::saveState() {
     if (!calculator_) return true;
     saveTimer_.stop();
     const Calculator& calc = calculator_->model();
@@ -296,8 +302,7 @@ bool Program::saveState()
     return false;
 }
 
-void Program::shutdown()
-{
+void Program::shutdown() {
     if (!running_) return;
     running_ = false;
     tipsTimer_.stop();
@@ -318,15 +323,13 @@ void Program::shutdown()
 
 namespace {
 int signalPipe[2] = {-1, -1};
-void onSignal(int)
-{
+void onSignal(int) {
     const char c = 1;
     [[maybe_unused]] auto n = ::write(signalPipe[1], &c, 1);
 }
 } // namespace
 
-void Program::handleTerminationSignals()
-{
+void Program::handleTerminationSignals() {
     // The handler only writes a byte; the shutdown runs on the GUI thread.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, qApp);

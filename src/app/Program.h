@@ -26,8 +26,7 @@ public:
     FormOptionen* options() const { return options_; }
     bool tipsWanted() const { return tipps_; }
     // The tips window's check box: saved with the state, soon.
-    void setTipps(bool show)
-    {
+    void setTipps(bool show) {
         tipps_ = show;
         scheduleSave();
     }

@@ -3,10 +3,10 @@
 #include "calc/Calculator.h"
 
 #include "calc/Bases.h"
+#include "calc/ValueFormat.h"
 #include "core/CheckedMath.h"
 #include "core/NumberText.h"
 #include "core/Utf8.h"
-#include "calc/ValueFormat.h"
 #include "formula/ScriptEngine.h"
 
 #include <algorithm>
@@ -15,8 +15,7 @@
 
 namespace vuvovo {
 
-Calculator::Calculator() : engine_(std::make_unique<ScriptEngine>())
-{
+Calculator::Calculator() : engine_(std::make_unique<ScriptEngine>()) {
     stack_.clear(zBasis_);
     SaveLastStack();
     RefreshDisplay();
@@ -27,14 +26,12 @@ Calculator::~Calculator() = default;
 // ---------------------------------------------------------------------------------------
 // Shared operations
 
-void Calculator::SaveLastStack()
-{
+void Calculator::SaveLastStack() {
     lastStack_ = stack_.rows();
     lastBase_ = zBasis_;
 }
 
-void Calculator::RestoreLastStack()
-{
+void Calculator::RestoreLastStack() {
     if (anyCursorMode()) LeaveCursorModes();
     if (lastBase_ != zBasis_) {
         if (onBaseRestore)
@@ -44,7 +41,8 @@ void Calculator::RestoreLastStack()
     }
     auto& rows = stack_.rows();
     if (lastStack_[1].label == kFinishedLabel) {
-        for (int n = 1; n <= kLevels; ++n) rows[static_cast<size_t>(n)] = lastStack_[static_cast<size_t>(n)];
+        for (int n = 1; n <= kLevels; ++n)
+            rows[static_cast<size_t>(n)] = lastStack_[static_cast<size_t>(n)];
     } else {
         // The entry that was open is dropped; during an entry the labels were shifted
         // up by one row, so moving the rows down brings them back to standard.
@@ -54,8 +52,7 @@ void Calculator::RestoreLastStack()
     RefreshDisplay();
 }
 
-void Calculator::CompleteEntry()
-{
+void Calculator::CompleteEntry() {
     if (!stack_.entryOpen()) return;
     Row& scratch = stack_[0];
     scratch.text = alignRight(stack_[1].text);
@@ -66,8 +63,7 @@ void Calculator::CompleteEntry()
     stack_.restoreLabels(2, kLevels);
 }
 
-void Calculator::LeaveCursorModes()
-{
+void Calculator::LeaveCursorModes() {
     selectMode_ = false;
     selectRow_ = 0;
     displayPage_ = 0;
@@ -75,8 +71,7 @@ void Calculator::LeaveCursorModes()
     RefreshDisplay();
 }
 
-void Calculator::RefreshDisplay()
-{
+void Calculator::RefreshDisplay() {
     errorVisible_ = false;
     errorCaption_.clear();
 
@@ -105,22 +100,19 @@ void Calculator::RefreshDisplay()
     editBack_ = false;
 }
 
-void Calculator::ShowErrorLabel(int number)
-{
+void Calculator::ShowErrorLabel(int number) {
     errorVisible_ = true;
     errorCaption_ = " Error" + numberText(number);
 }
 
-void Calculator::fail(int number)
-{
+void Calculator::fail(int number) {
     // The operation may have completed the entry or moved levels before it failed: the
     // display shows the stack as it now is, under the error label.
     RefreshDisplay();
     ShowErrorLabel(number);
 }
 
-void Calculator::PushText(const std::string& text)
-{
+void Calculator::PushText(const std::string& text) {
     if (anyCursorMode()) LeaveCursorModes();
     if (stack_.entryOpen()) CompleteEntry();
     if (stack_.entryOpen()) return;
@@ -144,10 +136,11 @@ void Calculator::PushText(const std::string& text)
 // ---------------------------------------------------------------------------------------
 // Display geometry
 
-int Calculator::displayLength() const { return static_cast<int>(u8len(displayText_)); }
+int Calculator::displayLength() const {
+    return static_cast<int>(u8len(displayText_));
+}
 
-std::vector<std::string> Calculator::displayLines() const
-{
+std::vector<std::string> Calculator::displayLines() const {
     std::vector<std::string> lines;
     size_t start = 0;
     while (start < displayText_.size()) {
@@ -162,8 +155,7 @@ std::vector<std::string> Calculator::displayLines() const
     return lines;
 }
 
-Calculator::TextPos Calculator::caretPosition() const
-{
+Calculator::TextPos Calculator::caretPosition() const {
     TextPos pos;
     int remaining = editCaret_;
     const auto lines = displayLines();
@@ -179,8 +171,7 @@ Calculator::TextPos Calculator::caretPosition() const
     return pos;
 }
 
-std::optional<std::pair<int, int>> Calculator::highlight() const
-{
+std::optional<std::pair<int, int>> Calculator::highlight() const {
     if (!selectMode_ || selectRow_ < 1) return std::nullopt;
     const Row& r = stack_[selectRow_ + 10 * displayPage_];
     const int length = static_cast<int>(u8len(r.label) + u8len(r.text) + u8len(r.op));
@@ -190,8 +181,7 @@ std::optional<std::pair<int, int>> Calculator::highlight() const
 // ---------------------------------------------------------------------------------------
 // Entry and cursor keys
 
-void Calculator::typeChar(const std::string& caption)
-{
+void Calculator::typeChar(const std::string& caption) {
     if (selectMode_) LeaveCursorModes();
     std::string& text = stack_[1].text;
     // A character that would not fit the entry's 22 places is refused, never cut later.
@@ -207,8 +197,7 @@ void Calculator::typeChar(const std::string& caption)
     RefreshDisplay();
 }
 
-void Calculator::del()
-{
+void Calculator::del() {
     if (selectMode_) LeaveCursorModes();
     std::string& text = stack_[1].text;
     if (stack_[1].label != kOpenLabel || text.empty()) return;
@@ -228,8 +217,7 @@ void Calculator::del()
     RefreshDisplay();
 }
 
-void Calculator::enter()
-{
+void Calculator::enter() {
     if (anyCursorMode()) LeaveCursorModes();
     try {
         SaveLastStack();
@@ -258,26 +246,24 @@ void Calculator::enter()
     }
 }
 
-void Calculator::startEditAtEnd()
-{
+void Calculator::startEditAtEnd() {
     editCaret_ = displayLength() - 2;
     editMode_ = true;
 }
 
-void Calculator::recomputeEditIndex()
-{
+void Calculator::recomputeEditIndex() {
     editIndex_ = static_cast<int>(u8len(stack_[1].text)) + editCaret_ - displayLength() + 2;
 }
 
-void Calculator::left()
-{
+void Calculator::left() {
     if (selectMode_ && !editMode_) LeaveCursorModes();
     // A 2D or 3D level shows a rendering of its components, not a number text that could
     // be read back: it is not re-edited.
     if (!stack_.entryOpen() && (stack_[1].tag == " Imag" || stack_[1].tag == " Vec")) return;
     if (!stack_.entryOpen()) {
         // Re-edit: the levels above are numbered from 1 again, as during an entry.
-        for (int n = kLevels; n >= 1; --n) stack_[n].label = stack_[n - 1].label;
+        for (int n = kLevels; n >= 1; --n)
+            stack_[n].label = stack_[n - 1].label;
         stack_[1].label = kOpenLabel;
         stack_[1].text = trimBlanks(stack_[1].text);
         RefreshDisplay();
@@ -293,8 +279,7 @@ void Calculator::left()
     recomputeEditIndex();
 }
 
-void Calculator::right()
-{
+void Calculator::right() {
     if (selectMode_ || !editMode_) LeaveCursorModes();
     if (stack_[1].label != kOpenLabel) return;
     focus_ = Focus::Display;
@@ -305,8 +290,7 @@ void Calculator::right()
     recomputeEditIndex();
 }
 
-void Calculator::up()
-{
+void Calculator::up() {
     if (!selectMode_) {
         if (stack_.entryOpen() || displayPage_ != 0) return;
         editMode_ = true;
@@ -325,8 +309,7 @@ void Calculator::up()
     }
 }
 
-void Calculator::down()
-{
+void Calculator::down() {
     if (!selectMode_) return;
     if (selectRow_ == 1) {
         selectRow_ = 10;
@@ -337,33 +320,36 @@ void Calculator::down()
     }
 }
 
-void Calculator::roll()
-{
+void Calculator::roll() {
     SaveLastStack();
     const int s = selectRow_ + 10 * displayPage_;
     stack_.copyFields(0, s);
-    for (int n = s; n >= 1; --n) stack_.copyFields(n, n - 1);
+    for (int n = s; n >= 1; --n)
+        stack_.copyFields(n, n - 1);
     if (kalkMode_ == CalcMode::ALG)
-        for (int n = 1; n <= kLevels; ++n) stack_[n].op = " ";
+        for (int n = 1; n <= kLevels; ++n)
+            stack_[n].op = " ";
     LeaveCursorModes();
 }
 
 // ---------------------------------------------------------------------------------------
 // Operations
 
-double Calculator::value(int level) const { return readNumber(stack_[level].text); }
+double Calculator::value(int level) const {
+    return readNumber(stack_[level].text);
+}
 
-void Calculator::setResult(int level, double v) { stack_[level].text = alignRight(numberText(checked(v))); }
+void Calculator::setResult(int level, double v) {
+    stack_[level].text = alignRight(numberText(checked(v)));
+}
 
 // A key that computes from an open entry finishes it in the same step.
-void Calculator::finishEntryInPlace()
-{
+void Calculator::finishEntryInPlace() {
     stack_[1].label = kFinishedLabel;
     stack_.restoreLabels(2, kLevels);
 }
 
-void Calculator::binary(Binary op)
-{
+void Calculator::binary(Binary op) {
     if (anyCursorMode()) LeaveCursorModes();
     try {
         SaveLastStack();
@@ -385,8 +371,9 @@ void Calculator::binary(Binary op)
                     if (wasOpen) finishEntryInPlace();
                 }
             } else {
-                const bool refuse = op == Binary::Div &&
-                                    (value(1) == 0.0 || stack_[1].text.empty() || stack_[2].text.empty());
+                const bool refuse =
+                    op == Binary::Div &&
+                    (value(1) == 0.0 || stack_[1].text.empty() || stack_[2].text.empty());
                 if (!refuse) {
                     CompleteEntry();
                     if (binary2D3D(op)) {
@@ -395,10 +382,18 @@ void Calculator::binary(Binary op)
                         const double l1 = value(1), l2 = value(2);
                         double r = 0;
                         switch (op) {
-                        case Binary::Add: r = l2 + l1; break;
-                        case Binary::Sub: r = l2 - l1; break;
-                        case Binary::Mul: r = l2 * l1; break;
-                        default: r = checkedDiv(l2, l1); break;
+                        case Binary::Add:
+                            r = l2 + l1;
+                            break;
+                        case Binary::Sub:
+                            r = l2 - l1;
+                            break;
+                        case Binary::Mul:
+                            r = l2 * l1;
+                            break;
+                        default:
+                            r = checkedDiv(l2, l1);
+                            break;
                         }
                         setResult(1, r);
                         stack_.stackUp2to49n();
@@ -412,30 +407,47 @@ void Calculator::binary(Binary op)
     }
 }
 
-std::optional<double> Calculator::realUnary(Unary op, double x) const
-{
+std::optional<double> Calculator::realUnary(Unary op, double x) const {
     const double f = angleFactor_;
     auto ePow = [](double v) { return checkedPow(kE, v); };
     auto arcSinPart = [](double v) { return std::atan(checkedDiv(v, checkedSqrt(1 - v * v))); };
     switch (op) {
-    case Unary::Square: return x * x;
-    case Unary::Sqrt: return checkedSqrt(x);
-    case Unary::Inverse: return checkedDiv(1.0, x);
-    case Unary::Negate: return -x;
-    case Unary::Ln: return checkedLog(x);
-    case Unary::Log: return checkedLog(x) / std::log(10.0);
-    case Unary::TenPow: return checkedPow(10.0, x);
-    case Unary::EPow: return ePow(x);
-    case Unary::Sin: return std::sin(f * x);
-    case Unary::Cos: return std::cos(f * x);
-    case Unary::Tan: return std::tan(f * x);
-    case Unary::Asin: return arcSinPart(x) / f;
-    case Unary::Acos: return (1.570796326794895 - arcSinPart(x)) / f;
-    case Unary::Atan: return std::atan(x) / f;
-    case Unary::Sinh: return (ePow(x) - ePow(-x)) / 2;
-    case Unary::Cosh: return (ePow(x) + ePow(-x)) / 2;
-    case Unary::Tanh: return checkedDiv(ePow(x) - ePow(-x), ePow(x) + ePow(-x));
-    case Unary::Asinh: return checkedLog(x + checkedSqrt(x * x + 1));
+    case Unary::Square:
+        return x * x;
+    case Unary::Sqrt:
+        return checkedSqrt(x);
+    case Unary::Inverse:
+        return checkedDiv(1.0, x);
+    case Unary::Negate:
+        return -x;
+    case Unary::Ln:
+        return checkedLog(x);
+    case Unary::Log:
+        return checkedLog(x) / std::log(10.0);
+    case Unary::TenPow:
+        return checkedPow(10.0, x);
+    case Unary::EPow:
+        return ePow(x);
+    case Unary::Sin:
+        return std::sin(f * x);
+    case Unary::Cos:
+        return std::cos(f * x);
+    case Unary::Tan:
+        return std::tan(f * x);
+    case Unary::Asin:
+        return arcSinPart(x) / f;
+    case Unary::Acos:
+        return (1.570796326794895 - arcSinPart(x)) / f;
+    case Unary::Atan:
+        return std::atan(x) / f;
+    case Unary::Sinh:
+        return (ePow(x) - ePow(-x)) / 2;
+    case Unary::Cosh:
+        return (ePow(x) + ePow(-x)) / 2;
+    case Unary::Tanh:
+        return checkedDiv(ePow(x) - ePow(-x), ePow(x) + ePow(-x));
+    case Unary::Asinh:
+        return checkedLog(x + checkedSqrt(x * x + 1));
     case Unary::Acosh:
         if (x < 1) return std::nullopt;
         return checkedLog(x + checkedSqrt(x * x - 1));
@@ -446,15 +458,15 @@ std::optional<double> Calculator::realUnary(Unary op, double x) const
     case Unary::Factorial: {
         if (x >= 171) throw CalcError(ErrOverflow);
         double p = 1;
-        for (double k = 1; k <= x; ++k) p *= k;
+        for (double k = 1; k <= x; ++k)
+            p *= k;
         return p;
     }
     }
     return std::nullopt;
 }
 
-void Calculator::unary(Unary op)
-{
+void Calculator::unary(Unary op) {
     if (anyCursorMode()) LeaveCursorModes();
     const bool typed = op == Unary::Square || op == Unary::Sqrt || op == Unary::Inverse ||
                        op == Unary::Negate || op == Unary::Ln;
@@ -490,8 +502,7 @@ void Calculator::unary(Unary op)
     }
 }
 
-void Calculator::swap()
-{
+void Calculator::swap() {
     if (anyCursorMode()) LeaveCursorModes();
     if (stack_.entryOpen() || stack_[1].text.empty() || stack_[2].text.empty()) return;
     SaveLastStack();
@@ -499,8 +510,7 @@ void Calculator::swap()
     RefreshDisplay();
 }
 
-void Calculator::dropKey()
-{
+void Calculator::dropKey() {
     if (anyCursorMode()) LeaveCursorModes();
     SaveLastStack();
     CompleteEntry();
@@ -508,16 +518,14 @@ void Calculator::dropKey()
     RefreshDisplay();
 }
 
-void Calculator::clr()
-{
+void Calculator::clr() {
     if (anyCursorMode()) LeaveCursorModes();
     SaveLastStack();
     ClearStack();
     RefreshDisplay();
 }
 
-void Calculator::pi()
-{
+void Calculator::pi() {
     if (anyCursorMode()) LeaveCursorModes();
     if (stack_.entryOpen()) return;
     stack_.liftStack();
@@ -528,8 +536,7 @@ void Calculator::pi()
 
 // ---------------------------------------------------------------------------------------
 
-bool Calculator::press(const std::string& key)
-{
+bool Calculator::press(const std::string& key) {
     static const std::map<std::string, std::function<void(Calculator&)>> keys = [] {
         std::map<std::string, std::function<void(Calculator&)>> m;
         const char* digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "."};
@@ -561,20 +568,27 @@ bool Calculator::press(const std::string& key)
         const std::pair<const char*, BitOp> bitOps[] = {
             {"CommandOr", BitOp::Or},   {"CommandAnd", BitOp::And},   {"CommandXor", BitOp::Xor},
             {"CommandNor", BitOp::Nor}, {"CommandNand", BitOp::Nand}, {"CommandEqv", BitOp::Eqv}};
-        for (auto [name, op] : bitOps) m[name] = [op](Calculator& c) { c.bitLogic(op); };
+        for (auto [name, op] : bitOps)
+            m[name] = [op](Calculator& c) { c.bitLogic(op); };
         const std::pair<const char*, Binary> binaries[] = {
             {"CommandAdd", Binary::Add}, {"CommandSub", Binary::Sub}, {"CommandMul", Binary::Mul},
             {"CommandDiv", Binary::Div}, {"xHochy", Binary::Pow},     {"xWurzely", Binary::Root}};
-        for (auto [name, op] : binaries) m[name] = [op](Calculator& c) { c.binary(op); };
+        for (auto [name, op] : binaries)
+            m[name] = [op](Calculator& c) { c.binary(op); };
         const std::pair<const char*, Unary> unaries[] = {
-            {"Quadrat", Unary::Square},    {"wurzel", Unary::Sqrt},       {"KehrWert", Unary::Inverse},
-            {"PlusMinus", Unary::Negate},  {"logn", Unary::Ln},           {"loga", Unary::Log},
-            {"zehnHochx", Unary::TenPow},  {"eHochx", Unary::EPow},       {"sinus", Unary::Sin},
-            {"cosinus", Unary::Cos},       {"tangens", Unary::Tan},       {"asinus", Unary::Asin},
-            {"acosinus", Unary::Acos},     {"atangens", Unary::Atan},     {"CommandSINH", Unary::Sinh},
-            {"CommandCOSH", Unary::Cosh},  {"CommandTANH", Unary::Tanh},  {"CommandASIH", Unary::Asinh},
-            {"CommandACOH", Unary::Acosh}, {"CommandATAH", Unary::Atanh}, {"fakul", Unary::Factorial}};
-        for (auto [name, op] : unaries) m[name] = [op](Calculator& c) { c.unary(op); };
+            {"Quadrat", Unary::Square},    {"wurzel", Unary::Sqrt},
+            {"KehrWert", Unary::Inverse},  {"PlusMinus", Unary::Negate},
+            {"logn", Unary::Ln},           {"loga", Unary::Log},
+            {"zehnHochx", Unary::TenPow},  {"eHochx", Unary::EPow},
+            {"sinus", Unary::Sin},         {"cosinus", Unary::Cos},
+            {"tangens", Unary::Tan},       {"asinus", Unary::Asin},
+            {"acosinus", Unary::Acos},     {"atangens", Unary::Atan},
+            {"CommandSINH", Unary::Sinh},  {"CommandCOSH", Unary::Cosh},
+            {"CommandTANH", Unary::Tanh},  {"CommandASIH", Unary::Asinh},
+            {"CommandACOH", Unary::Acosh}, {"CommandATAH", Unary::Atanh},
+            {"fakul", Unary::Factorial}};
+        for (auto [name, op] : unaries)
+            m[name] = [op](Calculator& c) { c.unary(op); };
         return m;
     }();
     const auto it = keys.find(key);

@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace vuvovo {
 
@@ -17,7 +17,7 @@ class ScriptEngine;
 
 // Where a key sits and how it shows in one keypad layout.
 struct KeyPlace {
-    int left;     // twips; 4560 and beyond is out of view
+    int left; // twips; 4560 and beyond is out of view
     bool visible;
     bool enabled;
 };
@@ -116,8 +116,27 @@ public:
     void binary(Binary op);
 
     enum class Unary {
-        Square, Sqrt, Inverse, Negate, Ln, Log, TenPow, EPow, Sin, Cos, Tan, Asin, Acos, Atan,
-        Sinh, Cosh, Tanh, Asinh, Acosh, Atanh, Factorial
+        Square,
+        Sqrt,
+        Inverse,
+        Negate,
+        Ln,
+        Log,
+        TenPow,
+        EPow,
+        Sin,
+        Cos,
+        Tan,
+        Asin,
+        Acos,
+        Atan,
+        Sinh,
+        Cosh,
+        Tanh,
+        Asinh,
+        Acosh,
+        Atanh,
+        Factorial
     };
     void unary(Unary op);
 

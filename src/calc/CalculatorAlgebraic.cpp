@@ -10,17 +10,18 @@
 
 namespace vuvovo {
 
-void Calculator::OptionRPN()
-{
+void Calculator::OptionRPN() {
     kalkMode_ = CalcMode::RPN;
-    for (int n = 1; n <= kLevels; ++n) stack_[n].op = " ";
+    for (int n = 1; n <= kLevels; ++n)
+        stack_[n].op = " ";
     RefreshDisplay();
 }
 
-void Calculator::OptionALG() { kalkMode_ = CalcMode::ALG; }
+void Calculator::OptionALG() {
+    kalkMode_ = CalcMode::ALG;
+}
 
-void Calculator::bracket(bool opening)
-{
+void Calculator::bracket(bool opening) {
     if (anyCursorMode()) LeaveCursorModes();
     CompleteEntry();
     stack_.liftStack();
@@ -31,32 +32,45 @@ void Calculator::bracket(bool opening)
     RefreshDisplay();
 }
 
-static bool isMark(const std::string& op) { return !op.empty() && op != " "; }
+static bool isMark(const std::string& op) {
+    return !op.empty() && op != " ";
+}
 
-bool Calculator::belongs(int n) const
-{
+bool Calculator::belongs(int n) const {
     return isMark(stack_[n].op) || (n < kLevels && isMark(stack_[n + 1].op));
 }
 
-void Calculator::evaluateAlgebraic()
-{
+void Calculator::evaluateAlgebraic() {
     const bool inBase = isBase(zBasis_);
     if (inBase) {
         // Bit logic first, from the highest mark down, so chains run left to right.
         for (int n = kLevels - 1; n >= 2; --n) {
             const std::string op = stack_[n].op;
-            if (!belongs(n) || op.size() != 1 || std::string("OAXEDR").find(op[0]) == std::string::npos)
+            if (!belongs(n) || op.size() != 1 ||
+                std::string("OAXEDR").find(op[0]) == std::string::npos)
                 continue;
             const std::int64_t a = toInt32(readNumber(BaseToValue(stack_[n].text)));
             const std::int64_t b = toInt32(readNumber(BaseToValue(stack_[n - 1].text)));
             std::int64_t r = 0;
             switch (op[0]) {
-            case 'O': r = a | b; break;
-            case 'A': r = a & b; break;
-            case 'X': r = a ^ b; break;
-            case 'E': r = bitEqv(a, b); break;
-            case 'D': r = bitNot(a & b); break;
-            default: r = bitNot(a | b); break; // "R" is NOR in the bases
+            case 'O':
+                r = a | b;
+                break;
+            case 'A':
+                r = a & b;
+                break;
+            case 'X':
+                r = a ^ b;
+                break;
+            case 'E':
+                r = bitEqv(a, b);
+                break;
+            case 'D':
+                r = bitNot(a & b);
+                break;
+            default:
+                r = bitNot(a | b);
+                break; // "R" is NOR in the bases
             }
             stack_[n - 1].text = alignRight(ValueToBase(static_cast<double>(r)));
             stack_[n].text.clear();
@@ -96,7 +110,8 @@ void Calculator::evaluateAlgebraic()
         stack_[n + 1].op = " ";
         stack_[n].text.clear();
     }
-    for (int n = 1; n <= kLevels; ++n) stack_[n].op.clear();
+    for (int n = 1; n <= kLevels; ++n)
+        stack_[n].op.clear();
     stack_[1].text = alignRight(inBase ? ValueToBase(result) : numberText(checked(result)));
     stack_[1].op = " ";
     stack_.bubbleSortOutEmpty();

@@ -9,8 +9,7 @@
 
 namespace vuvovo {
 
-std::string Calculator::BaseToValue(const std::string& text)
-{
+std::string Calculator::BaseToValue(const std::string& text) {
     try {
         return baseTextToValue(text, zBasis_);
     } catch (const CalcError& e) {
@@ -19,8 +18,7 @@ std::string Calculator::BaseToValue(const std::string& text)
     }
 }
 
-std::string Calculator::ValueToBase(double value)
-{
+std::string Calculator::ValueToBase(double value) {
     try {
         return valueToBaseText(value, zBasis_);
     } catch (const CalcError& e) {
@@ -29,15 +27,20 @@ std::string Calculator::ValueToBase(double value)
     }
 }
 
-void Calculator::baseBinary(Binary op)
-{
+void Calculator::baseBinary(Binary op) {
     const double a = readNumber(BaseToValue(stack_[2].text));
     const double b = readNumber(BaseToValue(stack_[1].text));
     double r = 0;
     switch (op) {
-    case Binary::Add: r = a + b; break;
-    case Binary::Sub: r = a - b; break;
-    case Binary::Mul: r = a * b; break;
+    case Binary::Add:
+        r = a + b;
+        break;
+    case Binary::Sub:
+        r = a - b;
+        break;
+    case Binary::Mul:
+        r = a * b;
+        break;
     default:
         if (b == 0) throw CalcError(a == 0 ? ErrOverflow : ErrDivisionByZero);
         r = a / b;
@@ -52,8 +55,7 @@ void Calculator::baseBinary(Binary op)
     }
 }
 
-void Calculator::bitLogic(BitOp op)
-{
+void Calculator::bitLogic(BitOp op) {
     if (!isBase(zBasis_)) return;
     if (anyCursorMode()) LeaveCursorModes();
     try {
@@ -67,12 +69,24 @@ void Calculator::bitLogic(BitOp op)
             const std::int64_t b = toInt32(readNumber(BaseToValue(stack_[1].text)));
             std::int64_t r = 0;
             switch (op) {
-            case BitOp::Or: r = a | b; break;
-            case BitOp::And: r = a & b; break;
-            case BitOp::Xor: r = a ^ b; break;
-            case BitOp::Nor: r = bitNot(a | b); break;
-            case BitOp::Nand: r = bitNot(a & b); break;
-            case BitOp::Eqv: r = bitEqv(a, b); break;
+            case BitOp::Or:
+                r = a | b;
+                break;
+            case BitOp::And:
+                r = a & b;
+                break;
+            case BitOp::Xor:
+                r = a ^ b;
+                break;
+            case BitOp::Nor:
+                r = bitNot(a | b);
+                break;
+            case BitOp::Nand:
+                r = bitNot(a & b);
+                break;
+            case BitOp::Eqv:
+                r = bitEqv(a, b);
+                break;
             }
             const bool wasOpen = stack_.entryOpen();
             stack_[1].text = alignRight(ValueToBase(static_cast<double>(r)));
@@ -88,8 +102,7 @@ void Calculator::bitLogic(BitOp op)
     }
 }
 
-void Calculator::StackToDecimal()
-{
+void Calculator::StackToDecimal() {
     if (!isBase(zBasis_)) return;
     auto convert = [this](int n) {
         stack_[n].text = alignRight(BaseToValue(stack_[n].text));
@@ -99,24 +112,28 @@ void Calculator::StackToDecimal()
         convert(1);
         stack_[1].label = kFinishedLabel;
         stack_.restoreLabels(2, kLevels);
-        for (int n = 2; n <= kLevels - 1; ++n) convert(n);
+        for (int n = 2; n <= kLevels - 1; ++n)
+            convert(n);
     } else {
-        for (int n = 1; n <= kLevels - 1; ++n) convert(n);
+        for (int n = 1; n <= kLevels - 1; ++n)
+            convert(n);
     }
     RefreshDisplay();
 }
 
 // Plain decimal numbers only: sign, digits with one point, an optional exponent.
-static bool isPlainNumber(const std::string& text)
-{
+static bool isPlainNumber(const std::string& text) {
     const std::string t = trimBlanks(text);
     size_t i = 0;
     if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
     bool digits = false, point = false;
     for (; i < t.size(); ++i) {
-        if (t[i] >= '0' && t[i] <= '9') digits = true;
-        else if (t[i] == '.' && !point) point = true;
-        else break;
+        if (t[i] >= '0' && t[i] <= '9')
+            digits = true;
+        else if (t[i] == '.' && !point)
+            point = true;
+        else
+            break;
     }
     if (!digits) return false;
     if (i < t.size() && (t[i] == 'E' || t[i] == 'D' || t[i] == 'e' || t[i] == 'd')) {
@@ -129,8 +146,7 @@ static bool isPlainNumber(const std::string& text)
     return i == t.size();
 }
 
-void Calculator::convertLevelToBase(int n, Base base)
-{
+void Calculator::convertLevelToBase(int n, Base base) {
     Row& r = stack_[n];
     std::string digits;
     if ((r.tag.empty() || r.tag == kClearedTag) && isPlainNumber(r.text)) {
@@ -144,23 +160,23 @@ void Calculator::convertLevelToBase(int n, Base base)
     r.tag = baseTag(base);
 }
 
-void Calculator::StackToBase(Base base)
-{
+void Calculator::StackToBase(Base base) {
     StackToDecimal();
     if (stack_[1].tag == baseTag(base) || stack_[2].tag == baseTag(base)) return;
     if (stack_.entryOpen()) {
         convertLevelToBase(1, base);
         stack_[1].label = kFinishedLabel;
         stack_.restoreLabels(2, kLevels);
-        for (int n = 2; n <= kLevels - 1; ++n) convertLevelToBase(n, base);
+        for (int n = 2; n <= kLevels - 1; ++n)
+            convertLevelToBase(n, base);
     } else {
-        for (int n = 1; n <= kLevels - 1; ++n) convertLevelToBase(n, base);
+        for (int n = 1; n <= kLevels - 1; ++n)
+            convertLevelToBase(n, base);
     }
     RefreshDisplay();
 }
 
-bool Calculator::selectBase(Base base)
-{
+bool Calculator::selectBase(Base base) {
     if (!canSelectBase(base)) return false;
     if (base == Base::DEC)
         StackToDecimal();

@@ -12,29 +12,42 @@ constexpr std::string_view kBases[] = {"DEC", "HEX", "OCT", "BIN"};
 constexpr std::string_view kVectorForms[] = {"XYZ", "WIN"};
 
 template <typename Mode, std::size_t N>
-std::optional<Mode> find(const std::string_view (&names)[N], std::string_view text)
-{
+std::optional<Mode> find(const std::string_view (&names)[N], std::string_view text) {
     for (std::size_t i = 0; i < N; ++i)
         if (names[i] == text) return static_cast<Mode>(i);
     return std::nullopt;
 }
 
 // The names of a mode type, in the order of its values.
-const auto& namesOf(CalcMode) { return kCalcModes; }
-const auto& namesOf(AngleUnit) { return kAngleUnits; }
-const auto& namesOf(Base) { return kBases; }
-const auto& namesOf(VectorForm) { return kVectorForms; }
+const auto& namesOf(CalcMode) {
+    return kCalcModes;
+}
+const auto& namesOf(AngleUnit) {
+    return kAngleUnits;
+}
+const auto& namesOf(Base) {
+    return kBases;
+}
+const auto& namesOf(VectorForm) {
+    return kVectorForms;
+}
 
 } // namespace
 
-std::string_view modeText(CalcMode m) { return namesOf(m)[static_cast<std::size_t>(m)]; }
-std::string_view modeText(AngleUnit m) { return namesOf(m)[static_cast<std::size_t>(m)]; }
-std::string_view modeText(Base m) { return namesOf(m)[static_cast<std::size_t>(m)]; }
-std::string_view modeText(VectorForm m) { return namesOf(m)[static_cast<std::size_t>(m)]; }
+std::string_view modeText(CalcMode m) {
+    return namesOf(m)[static_cast<std::size_t>(m)];
+}
+std::string_view modeText(AngleUnit m) {
+    return namesOf(m)[static_cast<std::size_t>(m)];
+}
+std::string_view modeText(Base m) {
+    return namesOf(m)[static_cast<std::size_t>(m)];
+}
+std::string_view modeText(VectorForm m) {
+    return namesOf(m)[static_cast<std::size_t>(m)];
+}
 
-template <typename Mode>
-std::optional<Mode> modeFromText(std::string_view text)
-{
+template <typename Mode> std::optional<Mode> modeFromText(std::string_view text) {
     return find<Mode>(namesOf(Mode{}), text);
 }
 template std::optional<CalcMode> modeFromText(std::string_view);
@@ -42,21 +55,18 @@ template std::optional<AngleUnit> modeFromText(std::string_view);
 template std::optional<Base> modeFromText(std::string_view);
 template std::optional<VectorForm> modeFromText(std::string_view);
 
-void Calculator::setWinkelF(AngleUnit unit)
-{
+void Calculator::setWinkelF(AngleUnit unit) {
     winkelF_ = unit;
     angleFactor_ = unit == AngleUnit::RAD ? 1.0 : (unit == AngleUnit::GRAD ? kPi / 200 : kPi / 180);
 }
 
-bool Calculator::setHypLayout(bool on)
-{
+bool Calculator::setHypLayout(bool on) {
     if (!canSetHypLayout(on)) return false;
     hypLayout_ = on;
     return true;
 }
 
-std::map<std::string, KeyPlace> Calculator::keyLayout() const
-{
+std::map<std::string, KeyPlace> Calculator::keyLayout() const {
     std::map<std::string, KeyPlace> m;
     const bool dec = zBasis_ == Base::DEC, hyp = dec && hypLayout_;
     const int columns[3] = {120, 720, 1320};
@@ -65,7 +75,8 @@ std::map<std::string, KeyPlace> Calculator::keyLayout() const
     const char* trig[2][3] = {{"asinus", "acosinus", "atangens"}, {"sinus", "cosinus", "tangens"}};
     const char* hypKeys[2][3] = {{"CommandASIH", "CommandACOH", "CommandATAH"},
                                  {"CommandSINH", "CommandCOSH", "CommandTANH"}};
-    const char* bits[2][3] = {{"CommandOr", "CommandAnd", "CommandXor"}, {"CommandNor", "CommandNand", "CommandEqv"}};
+    const char* bits[2][3] = {{"CommandOr", "CommandAnd", "CommandXor"},
+                              {"CommandNor", "CommandNand", "CommandEqv"}};
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < 3; ++i) {
             m[trig[row][i]] = {dec ? (hyp ? hypColumns[i] : columns[i]) : outOfView[i], true, true};
@@ -74,9 +85,9 @@ std::map<std::string, KeyPlace> Calculator::keyLayout() const
         }
     for (const char* hex : {"CommandA", "CommandB", "CommandC", "CommandD", "CommandE", "CommandF"})
         m[hex] = {-1, zBasis_ == Base::HEX, true};
-    for (const char* k : {"CommandUnitsShow", "fakul", "PlusMinus", "KehrWert", "wurzel", "xWurzely", "Quadrat",
-                          "xHochy", "loga", "logn", "zehnHochx", "eHochx", "XYWinkel", "Imaginaer", "Vektor",
-                          "PiTaste", "Command1(10)"})
+    for (const char* k : {"CommandUnitsShow", "fakul", "PlusMinus", "KehrWert", "wurzel",
+                          "xWurzely", "Quadrat", "xHochy", "loga", "logn", "zehnHochx", "eHochx",
+                          "XYWinkel", "Imaginaer", "Vektor", "PiTaste", "Command1(10)"})
         m[k] = {-1, true, dec};
     for (int i = 1; i <= 8; ++i) {
         const bool enabled = i >= 7 ? (dec || zBasis_ == Base::HEX) : zBasis_ != Base::BIN;

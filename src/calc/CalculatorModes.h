@@ -22,7 +22,6 @@ std::string_view modeText(VectorForm m);
 
 // The mode a stored text names, or nothing for any other text (case matters: "deg" is no
 // angle unit).
-template <typename Mode>
-std::optional<Mode> modeFromText(std::string_view text);
+template <typename Mode> std::optional<Mode> modeFromText(std::string_view text);
 
 } // namespace vuvovo

@@ -2,9 +2,9 @@
 // the keys that build, split and compute with them.
 #include "calc/Calculator.h"
 
+#include "calc/ValueFormat.h"
 #include "core/CheckedMath.h"
 #include "core/NumberText.h"
-#include "calc/ValueFormat.h"
 
 #include <cmath>
 
@@ -19,8 +19,7 @@ struct Polar {
     double r, phi, theta;
 };
 
-Polar polar(double x, double y, double z, double f)
-{
+Polar polar(double x, double y, double z, double f) {
     Polar p{};
     p.r = checked(std::sqrt(checked(x * x + y * y + z * z)));
     p.phi = std::atan(y / (x == 0 ? kTinyX : x)) / f;
@@ -31,12 +30,13 @@ Polar polar(double x, double y, double z, double f)
 }
 
 // A number as it is stored: rounded to what the number text keeps.
-double rounded(double v) { return readNumber(numberText(v)); }
+double rounded(double v) {
+    return readNumber(numberText(v));
+}
 
 } // namespace
 
-std::string Calculator::renderValue(const Row& r) const
-{
+std::string Calculator::renderValue(const Row& r) const {
     const std::string sep = vMode_ == VectorForm::XYZ ? "," : "<";
     if (r.tag == " Imag") {
         if (vMode_ == VectorForm::XYZ) return formatPair(r.x, r.y, sep);
@@ -51,8 +51,7 @@ std::string Calculator::renderValue(const Row& r) const
     return r.text;
 }
 
-void Calculator::setComplex(int level, double x, double y)
-{
+void Calculator::setComplex(int level, double x, double y) {
     Row& r = stack_[level];
     r.x = numberText(x);
     r.y = numberText(y);
@@ -60,8 +59,7 @@ void Calculator::setComplex(int level, double x, double y)
     rerender(level);
 }
 
-void Calculator::setVector(int level, double x, double y, double z)
-{
+void Calculator::setVector(int level, double x, double y, double z) {
     Row& r = stack_[level];
     r.x = numberText(x);
     r.y = numberText(y);
@@ -72,8 +70,7 @@ void Calculator::setVector(int level, double x, double y, double z)
 
 // The binary keys on 2D and 3D operands (decimal RPN). False when the pair has no rule
 // with a 2D or 3D value in it.
-bool Calculator::binary2D3D(Binary op)
-{
+bool Calculator::binary2D3D(Binary op) {
     const std::string t1 = stack_[1].tag, t2 = stack_[2].tag;
     const bool c1 = t1 == " Imag", c2 = t2 == " Imag", v1 = t1 == " Vec", v2 = t2 == " Vec";
     const bool r1 = t1.empty(), r2 = t2.empty();
@@ -86,33 +83,51 @@ bool Calculator::binary2D3D(Binary op)
 
     switch (op) {
     case Binary::Add:
-        if (c2 && c1) setComplex(1, x2 + x1, y2 + y1);
-        else if (c2 && r1) setComplex(1, x2 + L1, y2);
-        else if (r2 && c1) setComplex(1, L2 + x1, y1);
-        else if (v2 && v1) setVector(1, x2 + x1, y2 + y1, z2 + z1);
-        else return false;
+        if (c2 && c1)
+            setComplex(1, x2 + x1, y2 + y1);
+        else if (c2 && r1)
+            setComplex(1, x2 + L1, y2);
+        else if (r2 && c1)
+            setComplex(1, L2 + x1, y1);
+        else if (v2 && v1)
+            setVector(1, x2 + x1, y2 + y1, z2 + z1);
+        else
+            return false;
         return true;
     case Binary::Sub:
-        if (c2 && c1) setComplex(1, x2 - x1, y2 - y1);
-        else if (c2 && r1) setComplex(1, x2 - L1, y2);
-        else if (r2 && c1) setComplex(1, L2 - x1, -y1);
-        else if (v2 && v1) setVector(1, x2 - x1, y2 - y1, z2 - z1);
-        else return false;
+        if (c2 && c1)
+            setComplex(1, x2 - x1, y2 - y1);
+        else if (c2 && r1)
+            setComplex(1, x2 - L1, y2);
+        else if (r2 && c1)
+            setComplex(1, L2 - x1, -y1);
+        else if (v2 && v1)
+            setVector(1, x2 - x1, y2 - y1, z2 - z1);
+        else
+            return false;
         return true;
     case Binary::Mul:
-        if (c2 && c1) setComplex(1, x1 * x2 - y1 * y2, x1 * y2 + x2 * y1);
-        else if (c2 && r1) setComplex(1, x2 * L1, y2 * L1);
-        else if (r2 && c1) setComplex(1, L2 * x1, L2 * y1);
-        else if (v2 && r1) setVector(1, x2 * L1, y2 * L1, z2 * L1);
-        else if (r2 && v1) setVector(1, L2 * x1, L2 * y1, L2 * z1);
-        else if (v2 && v1) setVector(1, x2 * x1, y2 * y1, z2 * z1);
-        else return false;
+        if (c2 && c1)
+            setComplex(1, x1 * x2 - y1 * y2, x1 * y2 + x2 * y1);
+        else if (c2 && r1)
+            setComplex(1, x2 * L1, y2 * L1);
+        else if (r2 && c1)
+            setComplex(1, L2 * x1, L2 * y1);
+        else if (v2 && r1)
+            setVector(1, x2 * L1, y2 * L1, z2 * L1);
+        else if (r2 && v1)
+            setVector(1, L2 * x1, L2 * y1, L2 * z1);
+        else if (v2 && v1)
+            setVector(1, x2 * x1, y2 * y1, z2 * z1);
+        else
+            return false;
         return true;
     case Binary::Div: {
         // q and the numerators are rounded to number texts before dividing.
         const double q = rounded(x1 * x1 + y1 * y1);
         if (c2 && c1)
-            setComplex(1, checkedDiv(rounded(x1 * x2 + y1 * y2), q), checkedDiv(rounded(x1 * y2 - x2 * y1), q));
+            setComplex(1, checkedDiv(rounded(x1 * x2 + y1 * y2), q),
+                       checkedDiv(rounded(x1 * y2 - x2 * y1), q));
         else if (r2 && c1)
             setComplex(1, checkedDiv(rounded(L2 * x1), q), checkedDiv(rounded(-L2 * y1), q));
         else if (c2 && r1)
@@ -123,20 +138,23 @@ bool Calculator::binary2D3D(Binary op)
             return false;
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
-bool Calculator::unary2D(Unary op)
-{
+bool Calculator::unary2D(Unary op) {
     const double x = readNumber(stack_[1].x), y = readNumber(stack_[1].y);
     const double s = std::sqrt(checked(x * x + y * y));
     switch (op) {
-    case Unary::Square: setComplex(1, x * x - y * y, y * x + x * y); return true;
+    case Unary::Square:
+        setComplex(1, x * x - y * y, y * x + x * y);
+        return true;
     case Unary::Sqrt: {
         // The principal root, half the quadrant-correct angle, without a detour through
         // sine and cosine (which leaves 1E-17 where the part is zero).
-        const double re = std::sqrt(std::max(s + x, 0.0) / 2), im = std::sqrt(std::max(s - x, 0.0) / 2);
+        const double re = std::sqrt(std::max(s + x, 0.0) / 2),
+                     im = std::sqrt(std::max(s - x, 0.0) / 2);
         setComplex(1, re, y < 0 ? -im : im);
         return true;
     }
@@ -145,14 +163,18 @@ bool Calculator::unary2D(Unary op)
         setComplex(1, checkedDiv(x, n), checkedDiv(-y, n));
         return true;
     }
-    case Unary::Negate: setComplex(1, -x, -y); return true;
-    case Unary::Ln: setComplex(1, checkedLog(s), std::atan2(y, x)); return true;
-    default: return false;
+    case Unary::Negate:
+        setComplex(1, -x, -y);
+        return true;
+    case Unary::Ln:
+        setComplex(1, checkedLog(s), std::atan2(y, x));
+        return true;
+    default:
+        return false;
     }
 }
 
-void Calculator::xyWinkel()
-{
+void Calculator::xyWinkel() {
     if (anyCursorMode()) LeaveCursorModes();
     try {
         SaveLastStack();
@@ -165,8 +187,7 @@ void Calculator::xyWinkel()
     }
 }
 
-void Calculator::imaginaer()
-{
+void Calculator::imaginaer() {
     if (anyCursorMode()) LeaveCursorModes();
     if (kalkMode_ == CalcMode::ALG) {
         if (onMessage) onMessage("Please use RPN mode for komplex numbers", "Error");
@@ -199,7 +220,8 @@ void Calculator::imaginaer()
                 first = numberText(p.r);
                 second = numberText(p.phi);
             }
-            for (int n = kLevels; n >= 3; --n) stack_.copyFields(n, n - 1);
+            for (int n = kLevels; n >= 3; --n)
+                stack_.copyFields(n, n - 1);
             stack_[2].text = alignRight(first);
             stack_[2].tag.clear();
             stack_[1].text = alignRight(second);
@@ -213,8 +235,7 @@ void Calculator::imaginaer()
     }
 }
 
-void Calculator::vektor()
-{
+void Calculator::vektor() {
     if (anyCursorMode()) LeaveCursorModes();
     if (kalkMode_ == CalcMode::ALG) {
         if (onMessage) onMessage("Please use RPN mode for vector operations", "Error");
@@ -244,17 +265,20 @@ void Calculator::vektor()
             }
             built.tag = " Vec";
             stack_[1] = built;
-            for (int n = 2; n <= kLevels - 2; ++n) stack_.copyFields(n, n + 2);
+            for (int n = 2; n <= kLevels - 2; ++n)
+                stack_.copyFields(n, n + 2);
         } else if (stack_[1].tag == " Vec") {
             const Row v = stack_[1];
             std::string parts[3] = {v.x, v.y, v.z};
             if (!xyz) {
-                const Polar p = polar(readNumber(v.x), readNumber(v.y), readNumber(v.z), angleFactor_);
+                const Polar p =
+                    polar(readNumber(v.x), readNumber(v.y), readNumber(v.z), angleFactor_);
                 parts[0] = numberText(p.r);
                 parts[1] = numberText(p.phi);
                 parts[2] = numberText(p.theta);
             }
-            for (int n = kLevels; n >= 4; --n) stack_.copyFields(n, n - 2);
+            for (int n = kLevels; n >= 4; --n)
+                stack_.copyFields(n, n - 2);
             for (int i = 0; i < 3; ++i) {
                 stack_[3 - i].text = alignRight(parts[i]);
                 stack_[3 - i].tag.clear();
@@ -268,8 +292,7 @@ void Calculator::vektor()
     }
 }
 
-void Calculator::PushComplex(const std::string& re, const std::string& im)
-{
+void Calculator::PushComplex(const std::string& re, const std::string& im) {
     if (anyCursorMode()) LeaveCursorModes();
     CompleteEntry();
     stack_.liftStack();
@@ -280,7 +303,8 @@ void Calculator::PushComplex(const std::string& re, const std::string& im)
     try {
         rerender(1);
     } catch (const CalcError&) {
-        r.text = formatPair(re, im, vMode_ == VectorForm::XYZ ? "," : "<"); // a polar form beyond range
+        r.text =
+            formatPair(re, im, vMode_ == VectorForm::XYZ ? "," : "<"); // a polar form beyond range
     }
     RefreshDisplay();
 }

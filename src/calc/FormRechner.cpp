@@ -1,13 +1,13 @@
 #include "calc/FormRechner.h"
 
 #include "calc/KeyboardMap.h"
-#include "services/AppContext.h"
-#include "services/WindowRegistry.h"
-#include "services/Settings.h"
 #include "calc/StateImage.h"
 #include "core/NumberText.h"
-#include "skin/Button.h"
+#include "services/AppContext.h"
 #include "services/MessageService.h"
+#include "services/Settings.h"
+#include "services/WindowRegistry.h"
+#include "skin/Button.h"
 #include "ui/Twips.h"
 #include "ui/WindowShape.h"
 
@@ -51,69 +51,103 @@ const KeySpec kKeys[] = {
     {"CommandE", "E", 2790, 2760, W, H, F, false, 0, ""},
     {"CommandF", "F", 3360, 2760, W, H, F, false, 0, ""},
     {"ButtonKlZu", ")", 3945, 2760, 240, H, F, false, 0, ""},
-    {"asinus", "ASIN", 120, 3240, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "arc sine")},
-    {"acosinus", "ACOS", 720, 3240, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "arc cosine")},
-    {"atangens", "ATAN", 1320, 3240, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "arc tangent")},
-    {"CommandUnitsShow", "Unit", 1920, 3240, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "Units")},
+    {"asinus", "ASIN", 120, 3240, W, H, 6.75, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "arc sine")},
+    {"acosinus", "ACOS", 720, 3240, W, H, 6.75, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "arc cosine")},
+    {"atangens", "ATAN", 1320, 3240, W, H, 6.75, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "arc tangent")},
+    {"CommandUnitsShow", "Unit", 1920, 3240, W, H, F, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "Units")},
     {"Last", "Last", 2520, 3240, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "last stack")},
     {"Up", "\u25B2", 3120, 3240, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "row up")},
-    {"Schieb", "\u2B07", 3720, 3240, W, H, 10, false, 0, QT_TRANSLATE_NOOP("FormRechner", "drop to pos. 1:")},
+    {"Schieb", "\u2B07", 3720, 3240, W, H, 10, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "drop to pos. 1:")},
     {"sinus", "SIN", 120, 3720, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "sine")},
     {"cosinus", "COS", 720, 3720, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "cosine")},
     {"tangens", "TAN", 1320, 3720, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "tangent")},
     {"fakul", "n!", 1920, 3720, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "factorial")},
-    {"CommandLeft", "\u25C0", 2520, 3720, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "left")},
+    {"CommandLeft", "\u25C0", 2520, 3720, W, H, 9, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "left")},
     {"Down", "\u25BC", 3120, 3720, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "row down")},
-    {"CommandRight", "\u25B6", 3720, 3720, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "right")},
+    {"CommandRight", "\u25B6", 3720, 3720, W, H, 9, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "right")},
     {"CommandEnter", "Enter", 120, 4200, 1095, H, F, false, 16711680, ""},
-    {"PlusMinus", "\u00B1", 1320, 4200, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "change the sign")},
+    {"PlusMinus", "\u00B1", 1320, 4200, W, H, 9, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "change the sign")},
     {"KehrWert", "1/x", 1920, 4200, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "invers")},
-    {"wurzel", "\u221Ax", 2520, 4200, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "square root")},
-    {"xWurzely", "\u02E3\u221Ay", 3120, 4200, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "xth root of y")},
+    {"wurzel", "\u221Ax", 2520, 4200, W, H, 9, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "square root")},
+    {"xWurzely", "\u02E3\u221Ay", 3120, 4200, W, H, 9, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "xth root of y")},
     {"DEL", "DEL", 3720, 4200, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "delete")},
     {"Command1(6)", "7", 120, 4680, W, D, 9, true, 0, ""},
     {"Command1(7)", "8", 720, 4680, W, D, 9, true, 0, ""},
     {"Command1(8)", "9", 1320, 4680, W, D, 9, true, 0, ""},
     {"CommandDiv", "/", 1920, 4680, W, D, F, false, 0, ""},
-    {"Quadrat", "x\u00B2", 2520, 4680, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "square")},
-    {"xHochy", "x\u02B8", 3120, 4680, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "x power y")},
-    {"Drop", "Drop", 3720, 4680, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "drop pos.1:")},
+    {"Quadrat", "x\u00B2", 2520, 4680, W, H, F, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "square")},
+    {"xHochy", "x\u02B8", 3120, 4680, W, H, 9, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "x power y")},
+    {"Drop", "Drop", 3720, 4680, W, H, F, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "drop pos.1:")},
     {"Command1(3)", "4", 120, 5280, W, D, 9, true, 0, ""},
     {"Command1(4)", "5", 720, 5280, W, D, 9, true, 0, ""},
     {"Command1(5)", "6", 1320, 5280, W, D, 9, true, 0, ""},
     {"CommandMul", "x", 1920, 5280, W, D, F, false, 0, ""},
-    {"loga", "log", 2520, 5160, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "base 10 logarithm")},
-    {"logn", "ln", 3120, 5160, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "natural logarithm")},
+    {"loga", "log", 2520, 5160, W, H, F, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "base 10 logarithm")},
+    {"logn", "ln", 3120, 5160, W, H, F, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "natural logarithm")},
     {"CLR", "CLR", 3720, 5160, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "clear stack")},
     {"Command1(0)", "1", 120, 5880, W, D, 9, true, 0, ""},
     {"Command1(1)", "2", 720, 5880, W, D, 9, true, 0, ""},
     {"Command1(2)", "3", 1320, 5880, W, D, 9, true, 0, ""},
     {"CommandSub", "-", 1920, 5880, W, D, 12, false, 0, ""},
-    {"zehnHochx", "10\u02E3", 2520, 5640, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "10 power x")},
-    {"eHochx", "e\u02E3", 3120, 5640, W, H, 9, false, 0, QT_TRANSLATE_NOOP("FormRechner", "e power x")},
-    {"Swap", "Swp", 3720, 5640, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "swap pos. 1: and 2:")},
-    {"XYWinkel", "xy <", 2520, 6120, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "xy or angle Syntax")},
+    {"zehnHochx", "10\u02E3", 2520, 5640, W, H, 9, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "10 power x")},
+    {"eHochx", "e\u02E3", 3120, 5640, W, H, 9, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "e power x")},
+    {"Swap", "Swp", 3720, 5640, W, H, F, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "swap pos. 1: and 2:")},
+    {"XYWinkel", "xy <", 2520, 6120, W, H, F, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "xy or angle Syntax")},
     {"Imaginaer", "2D", 3120, 6120, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "complex")},
     {"Vektor", "3D", 3720, 6120, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "vector")},
     {"PiTaste", "\u03C0", 120, 6480, W, D, 11.25, false, 0, QT_TRANSLATE_NOOP("FormRechner", "Pi")},
     {"Command1(9)", "0", 720, 6480, W, D, 9, true, 0, ""},
     {"Command1(10)", ".", 1320, 6480, W, D, 14.25, false, 0, ""},
     {"CommandAdd", "+", 1920, 6480, W, D, F, false, 0, ""},
-    {"CommandPlot", "FF", 2520, 6600, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "formulas and functions")},
-    {"CommandMatrize", "Mat", 3120, 6600, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "matrix calculator")},
-    {"CommandFormula", "?", 3720, 6600, W, H, F, false, 0, QT_TRANSLATE_NOOP("FormRechner", "help")},
-    {"CommandOr", "OR", 4560, 3240, W, H, 7.5, false, 128, QT_TRANSLATE_NOOP("FormRechner", "logical OR")},
-    {"CommandAnd", "AND", 5160, 3240, W, H, 7.5, false, 128, QT_TRANSLATE_NOOP("FormRechner", "logical AND")},
-    {"CommandXor", "XOR", 5760, 3240, W, H, 7.5, false, 128, QT_TRANSLATE_NOOP("FormRechner", "logical XOR")},
-    {"CommandNor", "NOR", 4560, 3720, W, H, 7.5, false, 128, QT_TRANSLATE_NOOP("FormRechner", "logical NOR")},
-    {"CommandNand", "NAND", 5160, 3720, W, H, 7.5, false, 128, QT_TRANSLATE_NOOP("FormRechner", "logical NAND")},
-    {"CommandEqv", "EQV", 5760, 3720, W, H, 7.5, false, 128, QT_TRANSLATE_NOOP("FormRechner", "logical EQV")},
-    {"CommandASIH", "ASIH", 6600, 3240, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "area hyperbolic sine")},
-    {"CommandACOH", "ACOH", 7200, 3240, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "area hyperbolic cosine")},
-    {"CommandATAH", "ATAH", 7800, 3240, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "area hyperbolic tangent")},
-    {"CommandSINH", "SINH", 6600, 3720, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "hyperbolic sine")},
-    {"CommandCOSH", "COSH", 7200, 3720, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "hyperbolic cosin")},
-    {"CommandTANH", "TANH", 7800, 3720, W, H, 6.75, false, 0, QT_TRANSLATE_NOOP("FormRechner", "hyperbolic tangent")},
+    {"CommandPlot", "FF", 2520, 6600, W, H, F, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "formulas and functions")},
+    {"CommandMatrize", "Mat", 3120, 6600, W, H, F, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "matrix calculator")},
+    {"CommandFormula", "?", 3720, 6600, W, H, F, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "help")},
+    {"CommandOr", "OR", 4560, 3240, W, H, 7.5, false, 128,
+     QT_TRANSLATE_NOOP("FormRechner", "logical OR")},
+    {"CommandAnd", "AND", 5160, 3240, W, H, 7.5, false, 128,
+     QT_TRANSLATE_NOOP("FormRechner", "logical AND")},
+    {"CommandXor", "XOR", 5760, 3240, W, H, 7.5, false, 128,
+     QT_TRANSLATE_NOOP("FormRechner", "logical XOR")},
+    {"CommandNor", "NOR", 4560, 3720, W, H, 7.5, false, 128,
+     QT_TRANSLATE_NOOP("FormRechner", "logical NOR")},
+    {"CommandNand", "NAND", 5160, 3720, W, H, 7.5, false, 128,
+     QT_TRANSLATE_NOOP("FormRechner", "logical NAND")},
+    {"CommandEqv", "EQV", 5760, 3720, W, H, 7.5, false, 128,
+     QT_TRANSLATE_NOOP("FormRechner", "logical EQV")},
+    {"CommandASIH", "ASIH", 6600, 3240, W, H, 6.75, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "area hyperbolic sine")},
+    {"CommandACOH", "ACOH", 7200, 3240, W, H, 6.75, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "area hyperbolic cosine")},
+    {"CommandATAH", "ATAH", 7800, 3240, W, H, 6.75, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "area hyperbolic tangent")},
+    {"CommandSINH", "SINH", 6600, 3720, W, H, 6.75, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "hyperbolic sine")},
+    {"CommandCOSH", "COSH", 7200, 3720, W, H, 6.75, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "hyperbolic cosin")},
+    {"CommandTANH", "TANH", 7800, 3720, W, H, 6.75, false, 0,
+     QT_TRANSLATE_NOOP("FormRechner", "hyperbolic tangent")},
 };
 
 // Window and display size in twips.
@@ -123,8 +157,7 @@ constexpr int kDisplayWidth = 4095, kDisplayHeight = 2295, kDisplayTop = 360;
 constexpr int kDisplayBack = 8454016, kDisplayFore = 255;
 constexpr int kKeyColour = 11513775, kKeyHoverColour = 16777215, kKeyHoverFrame = 33023;
 
-QFont uiFont(double points, bool bold = false)
-{
+QFont uiFont(double points, bool bold = false) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(points);
     f.setBold(bold);
@@ -133,8 +166,7 @@ QFont uiFont(double points, bool bold = false)
 
 } // namespace
 
-FormRechner::FormRechner(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-{
+FormRechner::FormRechner(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("FormRechner"));
     setWindowTitle(QStringLiteral("Calculator"));
     setFont(uiFont(8.25));
@@ -161,8 +193,8 @@ FormRechner::FormRechner(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     pal.setColor(QPalette::Highlight, QColor(0, 0, 128));
     pal.setColor(QPalette::HighlightedText, Qt::white);
     display_->setPalette(pal);
-    display_->setGeometry(px((kWindowWidth - kDisplayWidth) / 2), px(kDisplayTop), px(kDisplayWidth),
-                          px(kDisplayHeight));
+    display_->setGeometry(px((kWindowWidth - kDisplayWidth) / 2), px(kDisplayTop),
+                          px(kDisplayWidth), px(kDisplayHeight));
     display_->viewport()->setMouseTracking(true);
 
     labelError_ = new QLabel(this);
@@ -193,13 +225,15 @@ FormRechner::FormRechner(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
 
     // Key preview: the window sees every key before the control that has the focus.
     installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     calc_.onMessage = [this](const std::string& text, const std::string& title) {
-        showMessage(this, QString::fromStdString(text), QString::fromStdString(title), MessageIcon::Information);
+        showMessage(this, QString::fromStdString(text), QString::fromStdString(title),
+                    MessageIcon::Information);
     };
     // Last brings back the base it saved through the options window's own handler, so its
     // buttons, the layout lock and the stored setting follow; alone, the window converts.
@@ -216,61 +250,59 @@ FormRechner::FormRechner(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     syncFromModel();
 }
 
-void FormRechner::PushText(const QString& text)
-{
+void FormRechner::PushText(const QString& text) {
     calc_.PushText(text.toStdString());
     syncFromModel();
 }
 
-QString FormRechner::CleanNumberText(const QString& text) const
-{
+QString FormRechner::CleanNumberText(const QString& text) const {
     return QString::fromStdString(cleanNumberText(text.toStdString()));
 }
 
-void FormRechner::PushComplex(const QString& re, const QString& im)
-{
+void FormRechner::PushComplex(const QString& re, const QString& im) {
     calc_.PushComplex(re.toStdString(), im.toStdString());
     syncFromModel();
 }
 
-void FormRechner::setDisplayColours(int back, int fore)
-{
+void FormRechner::setDisplayColours(int back, int fore) {
     QPalette pal = display_->palette();
     pal.setColor(QPalette::Base, colourFromNumber(back));
     pal.setColor(QPalette::Text, colourFromNumber(fore));
     display_->setPalette(pal);
 }
 
-int FormRechner::displayBackColor() const { return numberFromColour(display_->palette().color(QPalette::Base)); }
-int FormRechner::displayForeColor() const { return numberFromColour(display_->palette().color(QPalette::Text)); }
+int FormRechner::displayBackColor() const {
+    return numberFromColour(display_->palette().color(QPalette::Base));
+}
+int FormRechner::displayForeColor() const {
+    return numberFromColour(display_->palette().color(QPalette::Text));
+}
 
-void FormRechner::applyButtonColor(int colour)
-{
-    for (Button* b : std::as_const(keys_)) b->setBtnColor(colour);
+void FormRechner::applyButtonColor(int colour) {
+    for (Button* b : std::as_const(keys_))
+        b->setBtnColor(colour);
     AppSettings::set(settings::AktButtonColor, colour);
 }
 
-void FormRechner::applyMouseOvrColor(int colour)
-{
-    for (Button* b : std::as_const(keys_)) b->setBtnHlColor(colour);
+void FormRechner::applyMouseOvrColor(int colour) {
+    for (Button* b : std::as_const(keys_))
+        b->setBtnHlColor(colour);
     AppSettings::set(settings::AktButtonMouseOVRColor, colour);
 }
 
-void FormRechner::applyOvrFrameColor(int colour)
-{
-    for (Button* b : std::as_const(keys_)) b->setBtnHlFrameColor(colour);
+void FormRechner::applyOvrFrameColor(int colour) {
+    for (Button* b : std::as_const(keys_))
+        b->setBtnHlFrameColor(colour);
     AppSettings::set(settings::AktButtonOvrFrameColor, colour);
 }
 
-void FormRechner::setCalcTransp(int value)
-{
+void FormRechner::setCalcTransp(int value) {
     calcTransp_ = std::clamp(value, 20, 255);
     setWindowOpacity(calcTransp_ / 255.0);
     emit stateChanged();
 }
 
-void FormRechner::ApplyBaseLayout()
-{
+void FormRechner::ApplyBaseLayout() {
     const auto layout = calc_.keyLayout();
     for (const auto& [name, place] : layout) {
         Button* b = keys_.value(QString::fromStdString(name));
@@ -282,49 +314,42 @@ void FormRechner::ApplyBaseLayout()
     syncHover();
 }
 
-void FormRechner::OptionRPN()
-{
+void FormRechner::OptionRPN() {
     calc_.OptionRPN();
     ApplyBaseLayout();
     syncFromModel();
 }
 
-void FormRechner::OptionALG()
-{
+void FormRechner::OptionALG() {
     calc_.OptionALG();
     ApplyBaseLayout();
     syncFromModel();
 }
 
-void FormRechner::setAngleUnit(Calculator::AngleUnit unit)
-{
+void FormRechner::setAngleUnit(Calculator::AngleUnit unit) {
     calc_.setWinkelF(unit);
     emit stateChanged();
 }
 
-void FormRechner::closeEvent(QCloseEvent* event)
-{
+void FormRechner::closeEvent(QCloseEvent* event) {
     emit closing();
     QWidget::closeEvent(event);
 }
 
-bool FormRechner::selectBase(Calculator::Base base)
-{
+bool FormRechner::selectBase(Calculator::Base base) {
     if (!calc_.selectBase(base)) return false;
     ApplyBaseLayout();
     syncFromModel();
     return true;
 }
 
-bool FormRechner::setHypLayout(bool on)
-{
+bool FormRechner::setHypLayout(bool on) {
     if (!calc_.setHypLayout(on)) return false;
     ApplyBaseLayout();
     return true;
 }
 
-void FormRechner::buildImages()
-{
+void FormRechner::buildImages() {
     image1_ = new QLabel(this);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(twipsRect(180, 100, 165, 195));
@@ -332,7 +357,8 @@ void FormRechner::buildImages()
     image1_->setToolTip(QString());
     image1_->installEventFilter(this);
 
-    auto makePicture = [this](const char* frameName, const char* imageName, int left, WindowGlyph glyph) {
+    auto makePicture = [this](const char* frameName, const char* imageName, int left,
+                              WindowGlyph glyph) {
         auto* frame = new QWidget(this);
         frame->setObjectName(QLatin1String(frameName));
         frame->setGeometry(twipsRect(left, 100, 160, 160));
@@ -342,14 +368,15 @@ void FormRechner::buildImages()
     };
     image4_ = makePicture("Picture4", "Image4", 3800, WindowGlyph::Minimise);
     image5_ = makePicture("Picture5", "Image5", 4020, WindowGlyph::Close);
-    connect(image4_, &StateImage::hovered, this, [this] { image5_->showState(StateImage::Normal); });
-    connect(image5_, &StateImage::hovered, this, [this] { image4_->showState(StateImage::Normal); });
+    connect(image4_, &StateImage::hovered, this,
+            [this] { image5_->showState(StateImage::Normal); });
+    connect(image5_, &StateImage::hovered, this,
+            [this] { image4_->showState(StateImage::Normal); });
     connect(image4_, &StateImage::clicked, this, [this] { showMinimized(); });
     connect(image5_, &StateImage::clicked, this, [this] { close(); });
 }
 
-void FormRechner::buildKeys()
-{
+void FormRechner::buildKeys() {
     for (const KeySpec& k : kKeys) {
         auto* b = new Button(this);
         const QString name = QString::fromLatin1(k.name);
@@ -362,41 +389,41 @@ void FormRechner::buildKeys()
         b->setBtnHlColor(kKeyHoverColour);
         b->setBtnHlFrameColor(kKeyHoverFrame);
         connect(b, &Button::clicked, this, [this, name] { runKey(name); });
-        connect(b, &Button::mouseDown, this, [this, b](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-            if (button == Qt::RightButton) showPopupMenu(b->mapToGlobal(QPoint(x, y)));
-        });
+        connect(b, &Button::mouseDown, this,
+                [this, b](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+                    if (button == Qt::RightButton) showPopupMenu(b->mapToGlobal(QPoint(x, y)));
+                });
         keys_.insert(name, b);
     }
-    for (Button* b : std::as_const(keys_)) b->setBtnRun(true);
+    for (Button* b : std::as_const(keys_))
+        b->setBtnRun(true);
     ApplyLanguageTexts();
 }
 
-void FormRechner::ApplyLanguageTexts()
-{
+void FormRechner::ApplyLanguageTexts() {
     for (const KeySpec& k : kKeys)
-        if (*k.toolTip) keys_.value(QLatin1String(k.name))->setToolTip(QCoreApplication::translate("FormRechner", k.toolTip));
+        if (*k.toolTip)
+            keys_.value(QLatin1String(k.name))
+                ->setToolTip(QCoreApplication::translate("FormRechner", k.toolTip));
 }
 
-void FormRechner::changeEvent(QEvent* event)
-{
+void FormRechner::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) ApplyLanguageTexts();
     QWidget::changeEvent(event);
 }
 
-void FormRechner::showPopupMenu(const QPoint& globalPos)
-{
+void FormRechner::showPopupMenu(const QPoint& globalPos) {
     openWindow(QString::fromLatin1(kPopupMenuId), globalPos);
     // The menu took the pointer away from the key it was opened on without a leave event.
     syncHover();
 }
 
-void FormRechner::syncHover()
-{
-    for (Button* b : std::as_const(keys_)) b->syncHoverWithCursor();
+void FormRechner::syncHover() {
+    for (Button* b : std::as_const(keys_))
+        b->syncHoverWithCursor();
 }
 
-void FormRechner::runKey(const QString& name)
-{
+void FormRechner::runKey(const QString& name) {
     // Keys that open windows rather than compute; a window not built yet opens nothing.
     auto open = [&](const char* id) {
         if (anyCursorModeToLeave()) syncFromModel();
@@ -421,13 +448,15 @@ void FormRechner::runKey(const QString& name)
     // menu open windows that are not part of the face; they act once those windows exist.
 }
 
-void FormRechner::syncFromModel()
-{
-    keys_.value(QStringLiteral("CommandEnter"))->setCaption(QString::fromStdString(calc_.enterCaption()));
-    keys_.value(QStringLiteral("XYWinkel"))->setCaption(QString::fromStdString(calc_.xyWinkelCaption()));
+void FormRechner::syncFromModel() {
+    keys_.value(QStringLiteral("CommandEnter"))
+        ->setCaption(QString::fromStdString(calc_.enterCaption()));
+    keys_.value(QStringLiteral("XYWinkel"))
+        ->setCaption(QString::fromStdString(calc_.xyWinkelCaption()));
 
     QStringList lines;
-    for (const std::string& l : calc_.displayLines()) lines << QString::fromStdString(l);
+    for (const std::string& l : calc_.displayLines())
+        lines << QString::fromStdString(l);
     const QString text = lines.join(QLatin1Char('\n'));
     if (display_->toPlainText() != text) display_->setPlainText(text);
 
@@ -457,44 +486,63 @@ void FormRechner::syncFromModel()
     emit stateChanged();
 
     switch (calc_.focus()) {
-    case Calculator::Focus::Display: display_->setFocus(); break;
-    case Calculator::Focus::EnterKey: keys_.value(QStringLiteral("CommandEnter"))->setFocus(); break;
-    case Calculator::Focus::None: break;
+    case Calculator::Focus::Display:
+        display_->setFocus();
+        break;
+    case Calculator::Focus::EnterKey:
+        keys_.value(QStringLiteral("CommandEnter"))->setFocus();
+        break;
+    case Calculator::Focus::None:
+        break;
     }
 }
 
 // ---------------------------------------------------------------------------------------
 // Keyboard
 
-int FormRechner::classicKeyCode(const QKeyEvent* e)
-{
+int FormRechner::classicKeyCode(const QKeyEvent* e) {
     const int key = e->key();
     const bool keypad = e->modifiers() & Qt::KeypadModifier;
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return (keypad ? vk::Numpad0 : '0') + (key - Qt::Key_0);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return (keypad ? vk::Numpad0 : '0') + (key - Qt::Key_0);
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
     switch (key) {
-    case Qt::Key_Backspace: return vk::Back;
+    case Qt::Key_Backspace:
+        return vk::Back;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return vk::Return;
-    case Qt::Key_Left: return vk::Left;
-    case Qt::Key_Up: return vk::Up;
-    case Qt::Key_Right: return vk::Right;
-    case Qt::Key_Down: return vk::Down;
+    case Qt::Key_Enter:
+        return vk::Return;
+    case Qt::Key_Left:
+        return vk::Left;
+    case Qt::Key_Up:
+        return vk::Up;
+    case Qt::Key_Right:
+        return vk::Right;
+    case Qt::Key_Down:
+        return vk::Down;
     // The main keyboard's operator keys act as the keypad's: a user types 3+4.
-    case Qt::Key_Asterisk: return vk::Multiply;
-    case Qt::Key_Plus: return vk::Add;
-    case Qt::Key_Minus: return vk::Subtract;
-    case Qt::Key_Slash: return vk::Divide;
-    case Qt::Key_Equal: return vk::Equal;
-    case Qt::Key_F1: return vk::F1;
-    case Qt::Key_Period: return keypad ? vk::Decimal : vk::Period;
-    case Qt::Key_Comma: return keypad ? vk::Decimal : vk::Comma;
-    default: return 0;
+    case Qt::Key_Asterisk:
+        return vk::Multiply;
+    case Qt::Key_Plus:
+        return vk::Add;
+    case Qt::Key_Minus:
+        return vk::Subtract;
+    case Qt::Key_Slash:
+        return vk::Divide;
+    case Qt::Key_Equal:
+        return vk::Equal;
+    case Qt::Key_F1:
+        return vk::F1;
+    case Qt::Key_Period:
+        return keypad ? vk::Decimal : vk::Period;
+    case Qt::Key_Comma:
+        return keypad ? vk::Decimal : vk::Comma;
+    default:
+        return 0;
     }
 }
 
-std::optional<KeyAction> FormRechner::keyAction(int code, bool shift, bool otherModifiers) const
-{
+std::optional<KeyAction> FormRechner::keyAction(int code, bool shift, bool otherModifiers) const {
     // Operator symbols need Shift on many layouts; the symbol is what counts.
     const bool symbol = code == vk::Multiply || code == vk::Add || code == vk::Subtract ||
                         code == vk::Divide || code == vk::Equal;
@@ -502,8 +550,7 @@ std::optional<KeyAction> FormRechner::keyAction(int code, bool shift, bool other
                           calc_.algebraic());
 }
 
-void FormRechner::GetKeyPress(int code, bool shift, bool otherModifiers)
-{
+void FormRechner::GetKeyPress(int code, bool shift, bool otherModifiers) {
     // Only the key that is still held is throttled: keys typed one after another all act.
     if (throttled_ && code == heldCode_) return;
     const auto action = keyAction(code, shift, otherModifiers);
@@ -516,8 +563,7 @@ void FormRechner::GetKeyPress(int code, bool shift, bool otherModifiers)
     if (!action->onRelease) runKey(name);
 }
 
-void FormRechner::GetKeyRelease(int code, bool shift, bool otherModifiers)
-{
+void FormRechner::GetKeyRelease(int code, bool shift, bool otherModifiers) {
     if (code == heldCode_) {
         heldCode_ = 0;
         throttled_ = false;
@@ -530,8 +576,7 @@ void FormRechner::GetKeyRelease(int code, bool shift, bool otherModifiers)
     if (action->onRelease) runKey(name);
 }
 
-bool FormRechner::eventFilter(QObject* watched, QEvent* event)
-{
+bool FormRechner::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* ke = static_cast<QKeyEvent*>(event);
         int code = classicKeyCode(ke);
@@ -541,7 +586,8 @@ bool FormRechner::eventFilter(QObject* watched, QEvent* event)
         // A key is released as the key it was pressed as: Shift let go first turns the
         // release of "+" into one of "=", which would leave "+" looking pressed.
         const quint32 scan = ke->nativeScanCode();
-        if (event->type() == QEvent::KeyRelease && !ke->isAutoRepeat() && scan && pressedKeys_.contains(scan)) {
+        if (event->type() == QEvent::KeyRelease && !ke->isAutoRepeat() && scan &&
+            pressedKeys_.contains(scan)) {
             const HeldKey held = pressedKeys_.take(scan);
             code = held.code;
             shift = held.shift;
@@ -562,8 +608,10 @@ bool FormRechner::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == image1_) {
-        if (event->type() == QEvent::Enter) image1_->setPixmap(makeMenuPicture(true, image1_->size()));
-        if (event->type() == QEvent::Leave) image1_->setPixmap(makeMenuPicture(false, image1_->size()));
+        if (event->type() == QEvent::Enter)
+            image1_->setPixmap(makeMenuPicture(true, image1_->size()));
+        if (event->type() == QEvent::Leave)
+            image1_->setPixmap(makeMenuPicture(false, image1_->size()));
     }
     if (watched == display_->viewport() && event->type() == QEvent::MouseMove) resetImages();
     return QWidget::eventFilter(watched, event);
@@ -572,15 +620,13 @@ bool FormRechner::eventFilter(QObject* watched, QEvent* event)
 // ---------------------------------------------------------------------------------------
 // Mouse and look
 
-void FormRechner::resetImages()
-{
+void FormRechner::resetImages() {
     image4_->showState(StateImage::Normal);
     image5_->showState(StateImage::Normal);
     image1_->setPixmap(makeMenuPicture(false, image1_->size()));
 }
 
-void FormRechner::mousePressEvent(QMouseEvent* event)
-{
+void FormRechner::mousePressEvent(QMouseEvent* event) {
     openWindow(QString::fromLatin1(kDockWindowsId));
     if (event->button() == Qt::RightButton) {
         showPopupMenu(event->globalPosition().toPoint());
@@ -594,11 +640,11 @@ void FormRechner::mousePressEvent(QMouseEvent* event)
     pressed_ = true;
 }
 
-void FormRechner::mouseMoveEvent(QMouseEvent* event)
-{
+void FormRechner::mouseMoveEvent(QMouseEvent* event) {
     if (pressed_ && (event->buttons() & Qt::LeftButton)) {
         const QPoint global = event->globalPosition().toPoint();
-        if (!dragging_ && (global - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
+        if (!dragging_ &&
+            (global - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
             // The window manager moves the borderless window; where it cannot, we move it.
             if (windowHandle() && windowHandle()->startSystemMove()) {
                 pressed_ = false;
@@ -612,25 +658,26 @@ void FormRechner::mouseMoveEvent(QMouseEvent* event)
     resetImages();
 }
 
-void FormRechner::mouseReleaseEvent(QMouseEvent*)
-{
+void FormRechner::mouseReleaseEvent(QMouseEvent*) {
     pressed_ = false;
     dragging_ = false;
 }
 
-void FormRechner::resizeEvent(QResizeEvent*) { applyRoundedShape(); }
+void FormRechner::resizeEvent(QResizeEvent*) {
+    applyRoundedShape();
+}
 
-void FormRechner::applyRoundedShape() { vuvovo::applyRoundedShape(this); }
+void FormRechner::applyRoundedShape() {
+    vuvovo::applyRoundedShape(this);
+}
 
-void FormRechner::setSkinPicture(const QPixmap& picture)
-{
+void FormRechner::setSkinPicture(const QPixmap& picture) {
     skin_ = picture;
     syncHover();
     update();
 }
 
-void FormRechner::paintEvent(QPaintEvent*)
-{
+void FormRechner::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!skin_.isNull()) {
         p.drawPixmap(0, 0, skin_);
@@ -656,8 +703,7 @@ void FormRechner::paintEvent(QPaintEvent*)
 
 namespace vuvovo {
 
-bool FormRechner::anyCursorModeToLeave()
-{
+bool FormRechner::anyCursorModeToLeave() {
     if (!calc_.selectMode() && !calc_.editMode()) return false;
     calc_.LeaveCursorModes();
     return true;

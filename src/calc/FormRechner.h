@@ -133,8 +133,7 @@ private:
 };
 
 // The calculator window of this run, for the windows that set its modes and looks.
-inline FormRechner* calculatorForm()
-{
+inline FormRechner* calculatorForm() {
     return qobject_cast<FormRechner*>(AppContext::instance().calculatorWindow());
 }
 

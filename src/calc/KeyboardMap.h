@@ -16,8 +16,8 @@ constexpr int F1 = 112, Equal = 187, Comma = 188, Period = 190;
 } // namespace vk
 
 struct KeyAction {
-    std::string control;      // the key's control name, or a special target below
-    bool onRelease = false;   // arrows: pressed look on key-down, action on key-up
+    std::string control;    // the key's control name, or a special target below
+    bool onRelease = false; // arrows: pressed look on key-down, action on key-up
 };
 
 // Special targets that are not keys of the face.
@@ -26,8 +26,7 @@ inline const std::string kOptionsTarget = "FormOptionen";
 
 // `shift` is true when Shift is the only modifier; `otherModifiers` when Ctrl, Alt or Meta
 // is held (then nothing acts). `=` acts as Enter only in algebraic mode.
-std::optional<KeyAction> keyboardAction(int code, bool shift, bool otherModifiers,
-                                        Base base, bool hypLayout,
-                                        bool algebraic = false);
+std::optional<KeyAction> keyboardAction(int code, bool shift, bool otherModifiers, Base base,
+                                        bool hypLayout, bool algebraic = false);
 
 } // namespace vuvovo

@@ -5,8 +5,7 @@
 
 namespace vuvovo {
 
-StateImage::StateImage(QWidget* window, const QPixmap& strip) : QLabel(window)
-{
+StateImage::StateImage(QWidget* window, const QPixmap& strip) : QLabel(window) {
     // Moves over the picture are its own: the face's move handler would reset its look.
     setMouseTracking(true);
     setAttribute(Qt::WA_NoMousePropagation);
@@ -15,33 +14,30 @@ StateImage::StateImage(QWidget* window, const QPixmap& strip) : QLabel(window)
     showState(Normal);
 }
 
-void StateImage::showState(State state)
-{
+void StateImage::showState(State state) {
     state_ = state;
     move(0, -static_cast<int>(state) * height() / 3);
 }
 
-void StateImage::enterEvent(QEnterEvent*)
-{
+void StateImage::enterEvent(QEnterEvent*) {
     if (state_ != Pressed) showState(Hover);
     emit hovered();
 }
 
-void StateImage::mousePressEvent(QMouseEvent* event)
-{
+void StateImage::mousePressEvent(QMouseEvent* event) {
     showState(Pressed);
     emit pressed(event->button());
 }
 
-void StateImage::leaveEvent(QEvent*)
-{
+void StateImage::leaveEvent(QEvent*) {
     if (state_ == Hover) showState(Normal);
 }
 
-void StateImage::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void StateImage::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
 
-void StateImage::mouseReleaseEvent(QMouseEvent* event)
-{
+void StateImage::mouseReleaseEvent(QMouseEvent* event) {
     // Only a release over the picture's window counts as a click. The position is measured
     // where the picture stands now, so the test comes before the picture moves back.
     const QRect window(mapFromParent(QPoint(0, 0)), parentWidget()->size());
@@ -51,8 +47,7 @@ void StateImage::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && inside) emit clicked();
 }
 
-QPixmap makeWindowButtonStrip(WindowGlyph glyph, int size)
-{
+QPixmap makeWindowButtonStrip(WindowGlyph glyph, int size) {
     QPixmap strip(size, size * 3);
     strip.fill(Qt::transparent);
     QPainter p(&strip);
@@ -66,17 +61,19 @@ QPixmap makeWindowButtonStrip(WindowGlyph glyph, int size)
         p.setPen(QPen(Qt::white, 1.4));
         const double m = size * 0.3;
         if (glyph == WindowGlyph::Close) {
-            p.drawLine(QPointF(box.left() + m, box.top() + m), QPointF(box.right() - m, box.bottom() - m));
-            p.drawLine(QPointF(box.right() - m, box.top() + m), QPointF(box.left() + m, box.bottom() - m));
+            p.drawLine(QPointF(box.left() + m, box.top() + m),
+                       QPointF(box.right() - m, box.bottom() - m));
+            p.drawLine(QPointF(box.right() - m, box.top() + m),
+                       QPointF(box.left() + m, box.bottom() - m));
         } else {
-            p.drawLine(QPointF(box.left() + m, box.bottom() - m), QPointF(box.right() - m, box.bottom() - m));
+            p.drawLine(QPointF(box.left() + m, box.bottom() - m),
+                       QPointF(box.right() - m, box.bottom() - m));
         }
     }
     return strip;
 }
 
-QPixmap makeMenuPicture(bool orange, QSize size)
-{
+QPixmap makeMenuPicture(bool orange, QSize size) {
     QPixmap pic(size);
     pic.fill(Qt::transparent);
     QPainter p(&pic);
@@ -85,7 +82,8 @@ QPixmap makeMenuPicture(bool orange, QSize size)
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     const double w = size.width(), h = size.height();
-    for (int i = 0; i < 3; ++i) p.drawRoundedRect(QRectF(0.5, h * (0.2 + 0.25 * i), w - 1, h * 0.14), 1, 1);
+    for (int i = 0; i < 3; ++i)
+        p.drawRoundedRect(QRectF(0.5, h * (0.2 + 0.25 * i), w - 1, h * 0.14), 1, 1);
     return pic;
 }
 

@@ -7,8 +7,7 @@ namespace vuvovo {
 
 static const std::string kEllipsis = "\u2026";
 
-std::string formatPair(const std::string& a0, const std::string& b0, const std::string& sep)
-{
+std::string formatPair(const std::string& a0, const std::string& b0, const std::string& sep) {
     const std::string a = trimBlanks(a0), b = trimBlanks(b0);
     const size_t la = u8len(a), lb = u8len(b);
     if (la + lb < 22) return alignRight(a + sep + b);
@@ -17,8 +16,7 @@ std::string formatPair(const std::string& a0, const std::string& b0, const std::
 }
 
 std::string formatTriple(const std::string& a0, const std::string& b0, const std::string& c0,
-                         const std::string& sep)
-{
+                         const std::string& sep) {
     const std::string a = trimBlanks(a0), b = trimBlanks(b0), c = trimBlanks(c0);
     const size_t la = u8len(a), lb = u8len(b), lc = u8len(c);
     if (la + lb + lc <= 20) return alignRight(a + sep + b + sep + c);

@@ -1,8 +1,8 @@
 #include "collection/FormChildTree.h"
 
-#include "services/Language.h"
 #include "collection/MDIFormMain.h"
 #include "collection/ToolWindow.h"
+#include "services/Language.h"
 #include "ui/Twips.h"
 
 #include <QCoreApplication>

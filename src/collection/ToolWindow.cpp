@@ -39,8 +39,8 @@ void openThroughNavigator(const QString& formName) {
     showFormulaCollection();
     MDIFormMain* frame = MDIFormMain::current();
     if (!frame || !frame->navigator() || openToolWindow(formName)) return;
-    const QString caption = QString::fromStdString(
-        captionOfForm(formName.toStdString(), languageMode().toStdString()));
+    const QString caption =
+        QString::fromStdString(captionOfForm(formName.toStdString(), languageMode().toStdString()));
     if (!caption.isEmpty()) clickNavigatorLeaf(caption);
 }
 } // namespace

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <limits>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -24,8 +24,7 @@ struct GeneralStyle {
 
 // The one digit layout of both general texts: at most 15 significant digits correctly
 // rounded, no trailing zeros, exponent form ("1.5E+15", "2E-05") from 1E+15 and below 1E-04.
-std::string layoutGeneral(double value, GeneralStyle style)
-{
+std::string layoutGeneral(double value, GeneralStyle style) {
     if (!std::isfinite(value)) throw CalcError(ErrOverflow);
     std::string out;
     if (value == 0.0) { // also for -0
@@ -35,8 +34,7 @@ std::string layoutGeneral(double value, GeneralStyle style)
 
     // d.dddddddddddddde±x
     char buf[40];
-    const auto res =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     std::string s(buf, res.ptr);
     const bool negative = s[0] == '-';
     if (negative) s.erase(0, 1);
@@ -84,13 +82,14 @@ struct Picture {
     bool percent = false;
 };
 
-Picture parsePicture(std::string_view picture)
-{
+Picture parsePicture(std::string_view picture) {
     Picture p;
     size_t i = 0;
     for (; i < picture.size() && (picture[i] == '#' || picture[i] == '0'); ++i)
-        if (picture[i] == '0') ++p.minIntegerDigits;
-        else if (p.minIntegerDigits > 0) throw std::invalid_argument("'#' after '0'");
+        if (picture[i] == '0')
+            ++p.minIntegerDigits;
+        else if (p.minIntegerDigits > 0)
+            throw std::invalid_argument("'#' after '0'");
     if (i < picture.size() && picture[i] == '.') {
         for (++i; i < picture.size() && (picture[i] == '0' || picture[i] == '#'); ++i) {
             if (picture[i] == '0') {
@@ -111,18 +110,15 @@ Picture parsePicture(std::string_view picture)
 
 } // namespace
 
-std::string numberText(double value)
-{
+std::string numberText(double value) {
     return layoutGeneral(value, {' ', false, '.'});
 }
 
-std::string formatGeneral(double value, char decimalSeparator)
-{
+std::string formatGeneral(double value, char decimalSeparator) {
     return layoutGeneral(value, {'\0', true, decimalSeparator});
 }
 
-std::string formatPicture(double value, std::string_view picture, char decimalSeparator)
-{
+std::string formatPicture(double value, std::string_view picture, char decimalSeparator) {
     const Picture p = parsePicture(picture);
     if (p.percent) value *= 100;
     if (!std::isfinite(value)) throw CalcError(ErrOverflow);
@@ -151,15 +147,13 @@ std::string formatPicture(double value, std::string_view picture, char decimalSe
     return out;
 }
 
-double readFieldText(std::string_view text)
-{
+double readFieldText(std::string_view text) {
     std::string s(text);
     std::replace(s.begin(), s.end(), ',', '.');
     return readNumber(s);
 }
 
-double readNumber(std::string_view text)
-{
+double readNumber(std::string_view text) {
     std::string clean;
     for (char c : text)
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r') clean += c;
@@ -187,7 +181,8 @@ double readNumber(std::string_view text)
     if (!anyDigit) return 0.0;
 
     long long exponent = 0;
-    if (i < clean.size() && (clean[i] == 'E' || clean[i] == 'e' || clean[i] == 'D' || clean[i] == 'd')) {
+    if (i < clean.size() &&
+        (clean[i] == 'E' || clean[i] == 'e' || clean[i] == 'D' || clean[i] == 'd')) {
         size_t j = i + 1;
         bool expNegative = false;
         if (j < clean.size() && (clean[j] == '+' || clean[j] == '-')) {
@@ -204,9 +199,9 @@ double readNumber(std::string_view text)
     const auto firstNonZero = mantissa.find_first_not_of("0.");
     if (firstNonZero == std::string::npos) return 0.0;
     const auto pointPos = point ? mantissa.find('.') : mantissa.size();
-    const long long magnitude = exponent + (firstNonZero < pointPos
-                                                ? static_cast<long long>(pointPos - firstNonZero)
-                                                : -static_cast<long long>(firstNonZero - pointPos - 1));
+    const long long magnitude =
+        exponent + (firstNonZero < pointPos ? static_cast<long long>(pointPos - firstNonZero)
+                                            : -static_cast<long long>(firstNonZero - pointPos - 1));
     if (magnitude > 310) throw CalcError(ErrOverflow);
     if (magnitude < -330) return 0.0;
 
@@ -220,14 +215,15 @@ double readNumber(std::string_view text)
         long double wide = 0;
         std::from_chars(number.data(), number.data() + number.size(), wide);
         constexpr long double kMax = std::numeric_limits<double>::max();
-        if (wide <= kMax * (1.0L + 1e-14L)) return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+        if (wide <= kMax * (1.0L + 1e-14L))
+            return negative ? -std::numeric_limits<double>::max()
+                            : std::numeric_limits<double>::max();
         throw CalcError(ErrOverflow);
     }
     return negative ? -value : value;
 }
 
-std::string cleanNumberText(const std::string& text)
-{
+std::string cleanNumberText(const std::string& text) {
     std::string t;
     for (char c : text) {
         if (std::string_view("()[]{}~DG").find(c) != std::string_view::npos) continue;
@@ -241,8 +237,7 @@ std::string cleanNumberText(const std::string& text)
     return out.empty() ? "0" : out;
 }
 
-std::string alignRight(const std::string& text)
-{
+std::string alignRight(const std::string& text) {
     const size_t len = u8len(text);
     if (len >= 22) return text;
     return std::string(22 - len, ' ') + text;

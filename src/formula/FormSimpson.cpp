@@ -1,8 +1,8 @@
 #include "formula/FormSimpson.h"
 
+#include "collection/ToolKit.h"
 #include "core/CheckedMath.h"
 #include "core/NumberText.h"
-#include "collection/ToolKit.h"
 #include "formula/FormulaWindowSupport.h"
 #include "formula/Polynomials.h"
 #include "formula/ScriptEngine.h"

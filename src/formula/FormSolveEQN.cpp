@@ -1,13 +1,13 @@
 #include "formula/FormSolveEQN.h"
 
-#include "services/DataFolder.h"
+#include "collection/ToolKit.h"
 #include "core/CheckedMath.h"
 #include "core/NumberText.h"
-#include "collection/ToolKit.h"
 #include "formula/EquationList.h"
 #include "formula/FormulaWindowSupport.h"
 #include "formula/GlobalSolver.h"
 #include "formula/ScriptEngine.h"
+#include "services/DataFolder.h"
 #include "ui/Twips.h"
 
 #include <QApplication>

@@ -21,31 +21,45 @@ constexpr std::size_t kMaxText = 10000;
 constexpr std::size_t kMaxName = 100; // muparser refuses longer identifiers
 constexpr std::size_t kMaxCached = 64;
 
-[[noreturn]] void syntaxError() { throw CalcError(ErrTypeMismatch); }
+[[noreturn]] void syntaxError() {
+    throw CalcError(ErrTypeMismatch);
+}
 
 // Character classes by hand: <cctype> follows the C locale, the language does not.
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // The scanners below read NUL-terminated text (std::string::c_str()); a NUL ends every token,
 // and one inside the text is then refused as an unknown character.
 
-bool startsNumber(const char* p) { return isDigit(*p) || (*p == '.' && isDigit(p[1])); }
+bool startsNumber(const char* p) {
+    return isDigit(*p) || (*p == '.' && isDigit(p[1]));
+}
 
 // One past a number "12", "1.5", ".5", "1.", "1.5E+3"; an "E" without exponent digits is left
 // for the caller ("2e" is a number followed by a name).
-const char* numberEnd(const char* p)
-{
-    while (isDigit(*p)) ++p;
+const char* numberEnd(const char* p) {
+    while (isDigit(*p))
+        ++p;
     if (*p == '.')
-        for (++p; isDigit(*p); ++p) {}
+        for (++p; isDigit(*p); ++p) {
+        }
     if (*p == 'e' || *p == 'E') {
         const char* q = p + 1;
         if (*q == '+' || *q == '-') ++q;
         if (isDigit(*q)) {
-            while (isDigit(*q)) ++q;
+            while (isDigit(*q))
+                ++q;
             p = q;
         }
     }
@@ -54,8 +68,7 @@ const char* numberEnd(const char* p)
 
 // Whether a number that from_chars found out of range lies above the double range (rather
 // than below the smallest denormal): the decimal exponent of its first significant digit.
-bool aboveRange(const char* b, const char* e)
-{
+bool aboveRange(const char* b, const char* e) {
     long long magnitude = 0, zerosAfterPoint = 0;
     bool found = false, point = false;
     const char* p = b;
@@ -87,8 +100,7 @@ bool aboveRange(const char* b, const char* e)
 
 // The value of a span found by numberEnd: beyond the double range is an overflow, below the
 // smallest denormal reads as zero.
-double numberValue(const char* b, const char* e)
-{
+double numberValue(const char* b, const char* e) {
     double v = 0.0;
     const auto r = std::from_chars(b, e, v);
     if (r.ec == std::errc() && r.ptr == e) return v;
@@ -108,62 +120,95 @@ double numberValue(const char* b, const char* e)
 // anything else (an exception, inf, nan) the checked parser runs and its outcome counts, which
 // also gets the error number of the first failing operation right.
 
-[[noreturn]] void notFinite() { throw CalcError(ErrOverflow); }
+[[noreturn]] void notFinite() {
+    throw CalcError(ErrOverflow);
+}
 
 // Wraps a one-argument function with the input check.
-template <double (*f)(double)>
-double guarded(double x)
-{
+template <double (*f)(double)> double guarded(double x) {
     if (!std::isfinite(x)) notFinite();
     return f(x);
 }
 
-double add(double a, double b) { return checked(a + b); }
-double subtract(double a, double b) { return checked(a - b); }
-double multiply(double a, double b) { return checked(a * b); }
-double divide(double a, double b)
-{
+double add(double a, double b) {
+    return checked(a + b);
+}
+double subtract(double a, double b) {
+    return checked(a - b);
+}
+double multiply(double a, double b) {
+    return checked(a * b);
+}
+double divide(double a, double b) {
     if (!std::isfinite(a) || !std::isfinite(b)) notFinite();
     return checkedDiv(a, b);
 }
-double power(double a, double b)
-{
+double power(double a, double b) {
     if (!std::isfinite(a) || !std::isfinite(b)) notFinite();
     if (b == 2.0) return checked(a * a); // the plotters' favourite; same value as pow, cheaper
     return checkedPow(a, b);
 }
-double negate(double a) { return -a; } // passes inf and nan on, so needs no check
+double negate(double a) {
+    return -a;
+} // passes inf and nan on, so needs no check
 
-double sine(double x) { return std::sin(x); }
-double cosine(double x) { return std::cos(x); }
-double tangent(double x) { return checked(std::tan(x)); }
-double arcTangent(double x) { return std::atan(x); }
-double arcSine(double x)
-{
+double sine(double x) {
+    return std::sin(x);
+}
+double cosine(double x) {
+    return std::cos(x);
+}
+double tangent(double x) {
+    return checked(std::tan(x));
+}
+double arcTangent(double x) {
+    return std::atan(x);
+}
+double arcSine(double x) {
     if (!(x >= -1.0 && x <= 1.0)) throw CalcError(ErrInvalidArgument);
     return std::asin(x);
 }
-double arcCosine(double x)
-{
+double arcCosine(double x) {
     if (!(x >= -1.0 && x <= 1.0)) throw CalcError(ErrInvalidArgument);
     return std::acos(x);
 }
-double hypSine(double x) { return checked(std::sinh(x)); }
-double hypCosine(double x) { return checked(std::cosh(x)); }
-double hypTangent(double x) { return std::tanh(x); }
-double exponential(double x) { return checked(std::exp(x)); }
-double naturalLog(double x) { return checkedLog(x); }
-double commonLog(double x)
-{
+double hypSine(double x) {
+    return checked(std::sinh(x));
+}
+double hypCosine(double x) {
+    return checked(std::cosh(x));
+}
+double hypTangent(double x) {
+    return std::tanh(x);
+}
+double exponential(double x) {
+    return checked(std::exp(x));
+}
+double naturalLog(double x) {
+    return checkedLog(x);
+}
+double commonLog(double x) {
     if (!(x > 0.0)) throw CalcError(ErrInvalidArgument);
     return std::log10(x);
 }
-double squareRoot(double x) { return checkedSqrt(x); }
-double absolute(double x) { return std::fabs(x); }
-double nearestEven(double x) { return std::nearbyint(x); } // halves to even in the default mode
-double floorInt(double x) { return std::floor(x); }
-double truncInt(double x) { return std::trunc(x); }
-double signum(double x) { return x > 0.0 ? 1.0 : x < 0.0 ? -1.0 : 0.0; }
+double squareRoot(double x) {
+    return checkedSqrt(x);
+}
+double absolute(double x) {
+    return std::fabs(x);
+}
+double nearestEven(double x) {
+    return std::nearbyint(x);
+} // halves to even in the default mode
+double floorInt(double x) {
+    return std::floor(x);
+}
+double truncInt(double x) {
+    return std::trunc(x);
+}
+double signum(double x) {
+    return x > 0.0 ? 1.0 : x < 0.0 ? -1.0 : 0.0;
+}
 
 struct Function {
     const char* name;
@@ -171,32 +216,17 @@ struct Function {
 };
 
 constexpr Function kFunctions[] = {
-    {"sin", guarded<sine>},
-    {"cos", guarded<cosine>},
-    {"tan", guarded<tangent>},
-    {"atn", guarded<arcTangent>},
-    {"atan", guarded<arcTangent>},
-    {"asin", guarded<arcSine>},
-    {"acos", guarded<arcCosine>},
-    {"sinh", guarded<hypSine>},
-    {"cosh", guarded<hypCosine>},
-    {"tanh", guarded<hypTangent>},
-    {"exp", guarded<exponential>},
-    {"log", guarded<naturalLog>},
-    {"ln", guarded<naturalLog>},
-    {"log10", guarded<commonLog>},
-    {"sqr", guarded<squareRoot>},
-    {"sqrt", guarded<squareRoot>},
-    {"abs", guarded<absolute>},
-    {"cint", guarded<nearestEven>},
-    {"round", guarded<nearestEven>},
-    {"int", guarded<floorInt>},
-    {"fix", guarded<truncInt>},
+    {"sin", guarded<sine>},          {"cos", guarded<cosine>},      {"tan", guarded<tangent>},
+    {"atn", guarded<arcTangent>},    {"atan", guarded<arcTangent>}, {"asin", guarded<arcSine>},
+    {"acos", guarded<arcCosine>},    {"sinh", guarded<hypSine>},    {"cosh", guarded<hypCosine>},
+    {"tanh", guarded<hypTangent>},   {"exp", guarded<exponential>}, {"log", guarded<naturalLog>},
+    {"ln", guarded<naturalLog>},     {"log10", guarded<commonLog>}, {"sqr", guarded<squareRoot>},
+    {"sqrt", guarded<squareRoot>},   {"abs", guarded<absolute>},    {"cint", guarded<nearestEven>},
+    {"round", guarded<nearestEven>}, {"int", guarded<floorInt>},    {"fix", guarded<truncInt>},
     {"sgn", guarded<signum>},
 };
 
-bool isFunction(std::string_view lowerName)
-{
+bool isFunction(std::string_view lowerName) {
     for (const auto& f : kFunctions)
         if (lowerName == f.name) return true;
     return false;
@@ -208,8 +238,7 @@ bool isFunction(std::string_view lowerName)
 // so both kinds of parser read the same text).
 class EngineParser final : public mu::ParserBase {
 public:
-    explicit EngineParser(bool checkedArithmetic) : checkedArithmetic_(checkedArithmetic)
-    {
+    explicit EngineParser(bool checkedArithmetic) : checkedArithmetic_(checkedArithmetic) {
         AddValIdent(&readValue);
         Init();
         // No optimizer to begin with: the checked parser works strictly from left to right (so
@@ -222,19 +251,17 @@ public:
     }
 
 protected:
-    void InitCharSets() override
-    {
+    void InitCharSets() override {
         DefineNameChars("0123456789abcdefghijklmnopqrstuvwxyz");
         DefineOprtChars("+-*%#");
         DefineInfixOprtChars("-~");
     }
-    void InitFun() override
-    {
-        for (const auto& f : kFunctions) DefineFun(f.name, f.callback);
+    void InitFun() override {
+        for (const auto& f : kFunctions)
+            DefineFun(f.name, f.callback);
     }
     void InitConst() override {}
-    void InitOprt() override
-    {
+    void InitOprt() override {
         if (checkedArithmetic_) {
             EnableBuiltInOprt(false);
             DefineOprt("+", add, mu::prADD_SUB, mu::oaLEFT, true);
@@ -253,8 +280,7 @@ protected:
     }
 
 private:
-    static int readValue(const char* text, int* pos, double* value)
-    {
+    static int readValue(const char* text, int* pos, double* value) {
         if (!startsNumber(text)) return 0;
         const char* end = numberEnd(text);
         *value = numberValue(text, end);
@@ -272,8 +298,7 @@ private:
 // no longer overflows) and would part from the checked parser, so a bytecode where one could
 // happen keeps the optimizer off, and so does anything unfamiliar. The simulation follows
 // muparser's rules for which neighbouring tokens it merges.
-bool optimizerIsExact(const mu::ParserByteCode& code)
-{
+bool optimizerIsExact(const mu::ParserByteCode& code) {
     enum class Kind {
         Constant,
         Variable,
@@ -349,8 +374,7 @@ bool optimizerIsExact(const mu::ParserByteCode& code)
 
 // The exact reciprocal of a power of two whose reciprocal is a normal number, written so that
 // readValue gets it back unchanged; empty for any other value.
-std::string exactReciprocal(double v)
-{
+std::string exactReciprocal(double v) {
     int exponent = 0;
     if (std::frexp(v, &exponent) != 0.5) return {};
     const double r = 1.0 / v;
@@ -360,10 +384,10 @@ std::string exactReciprocal(double v)
 }
 
 // Whether the text at q (blanks skipped) is the number "2" on its own; moves q past it.
-bool literalTwo(const char*& q)
-{
+bool literalTwo(const char*& q) {
     const char* t = q;
-    while (isBlank(*t)) ++t;
+    while (isBlank(*t))
+        ++t;
     if (*t != '2' || numberEnd(t) != t + 1) return false;
     q = t + 1;
     return true;
@@ -375,8 +399,7 @@ bool literalTwo(const char*& q)
 // common plotter terms: a variable to the power 2 becomes (x*x), which is how the power
 // callback computes it too, and division by a power of two becomes multiplication by its
 // reciprocal, which rounds the same real number.
-std::string normalise(const std::string& text)
-{
+std::string normalise(const std::string& text) {
     if (text.size() > kMaxText) syntaxError();
     std::string out;
     out.reserve(text.size() + 8);
@@ -430,7 +453,8 @@ std::string normalise(const std::string& text)
             if (startsNumber(p)) {
                 const char* e = numberEnd(p);
                 const char* next = e;
-                while (isBlank(*next)) ++next;
+                while (isBlank(*next))
+                    ++next;
                 // Not when "^" follows: that power binds first.
                 const std::string reciprocal =
                     *next == '^' ? std::string() : exactReciprocal(numberValue(p, e));
@@ -455,11 +479,13 @@ std::string normalise(const std::string& text)
             expectOperand = false;
         } else if (isLetter(c)) {
             const std::size_t start = out.size();
-            while (isLetter(*p) || isDigit(*p)) out += lower(*p++);
+            while (isLetter(*p) || isDigit(*p))
+                out += lower(*p++);
             const std::string_view name(out.data() + start, out.size() - start);
             if (name.size() > kMaxName) syntaxError();
             const char* q = p;
-            while (isBlank(*q)) ++q;
+            while (isBlank(*q))
+                ++q;
             const bool call = *q == '(';
             // Function names are reserved: one without "(" is an error, as is a call to a name
             // that is not a function.
@@ -485,21 +511,22 @@ std::string normalise(const std::string& text)
 }
 
 // A name at p (blanks around it skipped): a letter, then letters and digits.
-std::string_view readName(const char*& p)
-{
-    while (isBlank(*p)) ++p;
+std::string_view readName(const char*& p) {
+    while (isBlank(*p))
+        ++p;
     const char* begin = p;
     if (!isLetter(*p)) syntaxError();
-    while (isLetter(*p) || isDigit(*p)) ++p;
+    while (isLetter(*p) || isDigit(*p))
+        ++p;
     const std::string_view name(begin, static_cast<std::size_t>(p - begin));
-    while (isBlank(*p)) ++p;
+    while (isBlank(*p))
+        ++p;
     return name;
 }
 
 // Equality for the hot-path checks on short texts: word compares inline instead of a call to
 // memcmp, whose start-up cost is most of the work for a formula of a few dozen characters.
-inline bool sameText(std::string_view a, std::string_view b)
-{
+inline bool sameText(std::string_view a, std::string_view b) {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
     const char* x = a.data();
@@ -519,10 +546,10 @@ inline bool sameText(std::string_view a, std::string_view b)
     return word(x + n - 8) == word(y + n - 8); // the last word may overlap the one before
 }
 
-std::string lowered(std::string_view name)
-{
+std::string lowered(std::string_view name) {
     std::string s(name);
-    for (char& c : s) c = lower(c);
+    for (char& c : s)
+        c = lower(c);
     return s;
 }
 
@@ -546,48 +573,44 @@ struct ScriptEngine::Impl {
     std::string lastName;
     double* lastVariable = nullptr;
 
-    void clearCompiled()
-    {
+    void clearCompiled() {
         lastText = nullptr;
         lastCompiled = nullptr;
         compiled.clear();
     }
 
-    void forget(const std::string& text)
-    {
+    void forget(const std::string& text) {
         lastText = nullptr;
         lastCompiled = nullptr;
         compiled.erase(text);
     }
 
-    std::unique_ptr<EngineParser> build(bool checkedArithmetic, const std::string& normal) const
-    {
+    std::unique_ptr<EngineParser> build(bool checkedArithmetic, const std::string& normal) const {
         auto parser = std::make_unique<EngineParser>(checkedArithmetic);
-        for (const auto& [name, value] : variables) parser->DefineVar(name, value.get());
+        for (const auto& [name, value] : variables)
+            parser->DefineVar(name, value.get());
         parser->SetExpr(normal);
         return parser;
     }
 
-    Compiled& compiledFor(const std::string& text)
-    {
+    Compiled& compiledFor(const std::string& text) {
         auto it = compiled.find(text);
         if (it == compiled.end()) {
             std::string normal = normalise(text);
             auto fast = build(false, normal);
             if (compiled.size() >= kMaxCached) clearCompiled();
-            it = compiled.emplace(text, Compiled{std::move(normal), std::move(fast), nullptr})
-                     .first;
+            it =
+                compiled.emplace(text, Compiled{std::move(normal), std::move(fast), nullptr}).first;
         }
         lastText = &it->first;
         lastCompiled = &it->second;
         return *lastCompiled;
     }
 
-    double evaluate(const std::string& text)
-    {
+    double evaluate(const std::string& text) {
         try {
-            Compiled& c = lastCompiled && sameText(text, *lastText) ? *lastCompiled
-                                                                   : compiledFor(text);
+            Compiled& c =
+                lastCompiled && sameText(text, *lastText) ? *lastCompiled : compiledFor(text);
             double value = 0.0;
             bool finite = false;
             try {
@@ -607,21 +630,18 @@ struct ScriptEngine::Impl {
 
     // After the first run the fast parser's bytecode is there to look at; from the next run on
     // it is compiled again with the optimizer if that changes no value.
-    static void tune(Compiled& c)
-    {
+    static void tune(Compiled& c) {
         c.tuned = true;
         if (optimizerIsExact(c.fast->GetByteCode())) c.fast->EnableOptimizer(true);
     }
 
-    double recheck(Compiled& c)
-    {
+    double recheck(Compiled& c) {
         if (!c.safe) c.safe = build(true, c.normal);
         return checked(c.safe->Eval());
     }
 
     // The variable of that name, or nullptr when there is none yet.
-    double* existing(std::string_view name)
-    {
+    double* existing(std::string_view name) {
         if (lastVariable && sameText(name, lastName)) return lastVariable;
         const auto it = variables.find(lowered(name));
         if (it == variables.end()) return nullptr;
@@ -630,13 +650,11 @@ struct ScriptEngine::Impl {
         return lastVariable;
     }
 
-    static void checkNewName(std::string_view name)
-    {
+    static void checkNewName(std::string_view name) {
         if (name.size() > kMaxName || isFunction(lowered(name))) syntaxError();
     }
 
-    double* create(std::string_view name)
-    {
+    double* create(std::string_view name) {
         auto& slot = variables[lowered(name)];
         slot = std::make_unique<double>(0.0);
         // A parser binds variables when it is built; rebuilding on demand binds the new one.
@@ -651,8 +669,7 @@ ScriptEngine::ScriptEngine() : d_(std::make_unique<Impl>()) {}
 
 ScriptEngine::~ScriptEngine() = default;
 
-void ScriptEngine::ExecuteStatement(const std::string& statement)
-{
+void ScriptEngine::ExecuteStatement(const std::string& statement) {
     if (statement.size() > kMaxText) syntaxError();
     const char* p = statement.c_str();
     const char* const end = p + statement.size();
@@ -666,13 +683,15 @@ void ScriptEngine::ExecuteStatement(const std::string& statement)
     // A plain number, the common case ("X = 1.25", "x=-3E-2"), needs no parser.
     double value;
     const char* q = p;
-    while (isBlank(*q)) ++q;
+    while (isBlank(*q))
+        ++q;
     bool negative = false;
     if (*q == '+' || *q == '-') negative = *q++ == '-';
     const char* numberStop = startsNumber(q) ? numberEnd(q) : nullptr;
     const char* rest = numberStop;
     if (rest)
-        while (isBlank(*rest)) ++rest;
+        while (isBlank(*rest))
+            ++rest;
     if (rest == end) {
         value = numberValue(q, numberStop);
         if (negative) value = -value;
@@ -684,10 +703,11 @@ void ScriptEngine::ExecuteStatement(const std::string& statement)
     *target = value;
 }
 
-double ScriptEngine::Eval(const std::string& expression) { return d_->evaluate(expression); }
+double ScriptEngine::Eval(const std::string& expression) {
+    return d_->evaluate(expression);
+}
 
-void ScriptEngine::setVariable(const std::string& name, double value)
-{
+void ScriptEngine::setVariable(const std::string& name, double value) {
     if (d_->lastVariable && sameText(name, d_->lastName)) {
         *d_->lastVariable = checked(value);
         return;

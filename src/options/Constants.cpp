@@ -2,8 +2,8 @@
 
 #include "calc/Calculator.h"
 #include "core/CheckedMath.h"
-#include "core/NumberText.h"
 #include "core/FileRead.h"
+#include "core/NumberText.h"
 #include "core/QuotedLines.h"
 #include "formula/ScriptEngine.h"
 

@@ -3,16 +3,16 @@
 
 #include "collection/MDIFormMain.h"
 
-#include "services/AppContext.h"
-#include "services/WindowRegistry.h"
-#include "services/DataFolder.h"
-#include "services/Language.h"
-#include "services/Settings.h"
 #include "calc/FormRechner.h"
-#include "skin/Button.h"
+#include "services/AppContext.h"
+#include "services/DataFolder.h"
 #include "services/Dialogs.h"
-#include "ui/GridCellEditor.h"
+#include "services/Language.h"
 #include "services/MessageService.h"
+#include "services/Settings.h"
+#include "services/WindowRegistry.h"
+#include "skin/Button.h"
+#include "ui/GridCellEditor.h"
 #include "ui/Twips.h"
 
 #include <QAction>
@@ -258,8 +258,7 @@ void FormOptionen::buildLookTab(QWidget* page) {
 
     // The skin designer has no entry of its own yet; both buttons open the skin chooser.
     connect(command3_, &QPushButton::clicked, this, [] { openById("FormSkinEinstellungen"); });
-    connect(commandSkin_, &QPushButton::clicked, this,
-            [] { openById("SkinChooser"); });
+    connect(commandSkin_, &QPushButton::clicked, this, [] { openById("SkinChooser"); });
     connect(slider_, &QSlider::valueChanged, this, [](int value) {
         if (FormRechner* c = calculator()) c->setCalcTransp(value);
     });
@@ -298,11 +297,9 @@ void FormOptionen::buildPopupMenu() {
 
     mnuEinstellungen_ = submenu(popup_, "mnuEinstellungen");
     mnuOptionen_ = entry(mnuEinstellungen_, "mnuOptionen", [this] { showOptions(); });
-    mnuSkins_ =
-        entry(mnuEinstellungen_, "mnuSkins", [] { openById("SkinChooser"); });
+    mnuSkins_ = entry(mnuEinstellungen_, "mnuSkins", [] { openById("SkinChooser"); });
 
-    mnuFormelnFunktionen_ =
-        entry(popup_, "mnuFormelnFunktionen", [] { openById("MDIFormMain"); });
+    mnuFormelnFunktionen_ = entry(popup_, "mnuFormelnFunktionen", [] { openById("MDIFormMain"); });
     mnuMatrizen_ = entry(popup_, "mnuMatrizen", [] { openById("FormMatrize"); });
 
     mnuFragezeichen_ = submenu(popup_, "mnuFragezeichen");
@@ -396,7 +393,9 @@ void FormOptionen::syncFromCalculator() {
     if (!c) return;
     const Calculator& m = c->model();
     (m.algebraic() ? optionAlg_ : optionRpn_)->setChecked(true);
-    (m.winkelF() == AngleUnit::DEG ? deg_ : m.winkelF() == AngleUnit::RAD ? rad_ : grad_)
+    (m.winkelF() == AngleUnit::DEG   ? deg_
+     : m.winkelF() == AngleUnit::RAD ? rad_
+                                     : grad_)
         ->setChecked(true);
     for (const auto& [b, base] : baseButtons())
         if (m.zBasis() == base) b->setChecked(true);
@@ -409,7 +408,9 @@ void FormOptionen::syncFromCalculator() {
 // Modes
 
 std::array<std::pair<QRadioButton*, Calculator::Base>, 4> FormOptionen::baseButtons() const {
-    return {{{optionDec_, Base::DEC}, {optionHex_, Base::HEX}, {optionOct_, Base::OCT},
+    return {{{optionDec_, Base::DEC},
+             {optionHex_, Base::HEX},
+             {optionOct_, Base::OCT},
              {optionBin_, Base::BIN}}};
 }
 

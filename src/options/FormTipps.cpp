@@ -1,7 +1,7 @@
 #include "options/FormTipps.h"
 
-#include "services/Settings.h"
 #include "options/FormAbout.h"
+#include "services/Settings.h"
 #include "skin/Button.h"
 #include "ui/Twips.h"
 

@@ -40,8 +40,8 @@ public:
 
 signals:
     // Whether the tips show at the next start, after every click on the check box. The value
-    // is also written to the settings store; whoever saves "Tipps" at shutdown must take it from here, or it would
-    // write back the value read at start-up.
+    // is also written to the settings store; whoever saves "Tipps" at shutdown must take it from
+    // here, or it would write back the value read at start-up.
     void tippsChanged(bool show);
 
 private:

@@ -12,20 +12,17 @@ public:
 };
 } // namespace
 
-AppContext& AppContext::instance()
-{
+AppContext& AppContext::instance() {
     static AppContext ctx;
     return ctx;
 }
 
-void AppContext::setCalculator(QWidget* window, CalculatorLink* link)
-{
+void AppContext::setCalculator(QWidget* window, CalculatorLink* link) {
     calculatorWindow_ = window;
     link_ = link;
 }
 
-CalculatorLink& AppContext::calculator()
-{
+CalculatorLink& AppContext::calculator() {
     static NoCalculator none;
     return link_ && calculatorWindow_ ? *link_ : none;
 }

@@ -13,43 +13,39 @@
 
 namespace vuvovo {
 
-QString shippedDataFolder()
-{
+QString shippedDataFolder() {
     // Installed beside the program; in a build tree the build copies data/ there too.
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/data");
     if (QFileInfo::exists(beside)) return beside;
     return QStringLiteral(VUVOVO_SOURCE_DATA_DIR);
 }
 
-QString dataFolder()
-{
+QString dataFolder() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dir.isEmpty()) dir = QDir::homePath() + QStringLiteral("/.local/share/Vuvovo");
     QDir().mkpath(dir);
     return dir;
 }
 
-QString dataFile(const QString& name)
-{
+QString dataFile(const QString& name) {
     const QString path = dataFolder() + QLatin1Char('/') + name;
     if (!QFileInfo::exists(path)) {
         const QString shipped = shippedDataFolder() + QLatin1Char('/') + name;
         if (QFileInfo(shipped).isFile()) {
             QDir().mkpath(QFileInfo(path).absolutePath());
             QFile::copy(shipped, path);
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                            QFile::ReadOther);
         }
     }
     return path;
 }
 
-FileRead readFile(const QString& path, std::size_t maxBytes)
-{
+FileRead readFile(const QString& path, std::size_t maxBytes) {
     return readWholeFile(QFile::encodeName(path).toStdString(), maxBytes);
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error)
-{
+bool writeFileAtomically(const QString& path, const QByteArray& content, QString* error) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     auto fail = [&](const QString& why) {
@@ -67,8 +63,7 @@ bool writeFileAtomically(const QString& path, const QByteArray& content, QString
     return true;
 }
 
-int removeSaveLeftovers(const QString& folder, const QStringList& names)
-{
+int removeSaveLeftovers(const QString& folder, const QStringList& names) {
     // QSaveFile's temporary name: the file's name, a dot and six letters or digits.
     int removed = 0;
     const QDir dir(folder);

@@ -19,8 +19,8 @@ std::optional<QString> chooseOpenFile(QWidget* parent, const QString& caption, c
                                       const QString& filter);
 std::optional<QString> chooseSaveFile(QWidget* parent, const QString& caption, const QString& dir,
                                       const QString& filter);
-using FileChooser = std::function<std::optional<QString>(QWidget*, const QString& caption,
-                                                         const QString& dir, const QString& filter)>;
+using FileChooser = std::function<std::optional<QString>(
+    QWidget*, const QString& caption, const QString& dir, const QString& filter)>;
 void setOpenFileChooser(FileChooser chooser);
 void setSaveFileChooser(FileChooser chooser);
 

@@ -11,24 +11,23 @@
 namespace vuvovo {
 
 namespace {
-QString& current()
-{
+QString& current() {
     static QString mode = QStringLiteral("Eng");
     return mode;
 }
-std::vector<std::unique_ptr<QTranslator>>& translators()
-{
+std::vector<std::unique_ptr<QTranslator>>& translators() {
     static std::vector<std::unique_ptr<QTranslator>> t;
     return t;
 }
 } // namespace
 
-void setLanguage(const QString& langMode)
-{
-    const QString mode = langMode == QLatin1String("Deu") ? QStringLiteral("Deu") : QStringLiteral("Eng");
+void setLanguage(const QString& langMode) {
+    const QString mode =
+        langMode == QLatin1String("Deu") ? QStringLiteral("Deu") : QStringLiteral("Eng");
     const bool changed = mode != current();
     current() = mode;
-    for (auto& t : translators()) QCoreApplication::removeTranslator(t.get());
+    for (auto& t : translators())
+        QCoreApplication::removeTranslator(t.get());
     translators().clear();
     if (mode == QLatin1String("Deu")) {
         auto install = [](const QString& file) {
@@ -54,7 +53,11 @@ void setLanguage(const QString& langMode)
     }
 }
 
-QString languageMode() { return current(); }
-bool isGerman() { return current() == QLatin1String("Deu"); }
+QString languageMode() {
+    return current();
+}
+bool isGerman() {
+    return current() == QLatin1String("Deu");
+}
 
 } // namespace vuvovo

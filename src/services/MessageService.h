@@ -10,8 +10,8 @@ namespace vuvovo {
 
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 
-using MessageHandler =
-    std::function<void(QWidget* parent, const QString& text, const QString& title, MessageIcon icon)>;
+using MessageHandler = std::function<void(QWidget* parent, const QString& text,
+                                          const QString& title, MessageIcon icon)>;
 
 void showMessage(QWidget* parent, const QString& text, const QString& title,
                  MessageIcon icon = MessageIcon::Information);
@@ -24,8 +24,8 @@ QString messageIconName(MessageIcon icon);
 // A box with Retry and Cancel: true when the user chose Retry.
 bool askRetry(QWidget* parent, const QString& text, const QString& title,
               MessageIcon icon = MessageIcon::Warning);
-using RetryHandler = std::function<bool(QWidget* parent, const QString& text,
-                                        const QString& title, MessageIcon icon)>;
+using RetryHandler = std::function<bool(QWidget* parent, const QString& text, const QString& title,
+                                        MessageIcon icon)>;
 void setRetryHandler(RetryHandler handler); // empty: the real box
 
 // A question with Yes, No and Cancel (or only Yes and No); Escape or the close box cancel,

@@ -29,35 +29,29 @@ enum class Written {
 };
 
 // How a value of type T is stored: the text and back. A text that is no value gives nothing.
-template <typename T>
-struct SettingText;
-template <>
-struct SettingText<int> {
+template <typename T> struct SettingText;
+template <> struct SettingText<int> {
     static QString text(int v);
     static std::optional<int> parse(const QString& s);
 };
-template <>
-struct SettingText<bool> {
+template <> struct SettingText<bool> {
     static QString text(bool v);
     static std::optional<bool> parse(const QString& s);
 };
-template <>
-struct SettingText<QString> {
+template <> struct SettingText<QString> {
     static QString text(const QString& v) { return v; }
     static std::optional<QString> parse(const QString& s) { return s; }
 };
 template <typename Mode>
-    requires std::is_enum_v<Mode>
+requires std::is_enum_v<Mode>
 struct SettingText<Mode> {
     static QString text(Mode m) { return QString::fromLatin1(modeText(m)); }
-    static std::optional<Mode> parse(const QString& s)
-    {
+    static std::optional<Mode> parse(const QString& s) {
         return modeFromText<Mode>(s.toStdString());
     }
 };
 
-template <typename T>
-struct SettingKey {
+template <typename T> struct SettingKey {
     const char* name;
     T (*defaultValue)(); // what a missing key gives
     OnUnknown onUnknown = OnUnknown::Fallback;
@@ -69,36 +63,26 @@ struct SettingKey {
 class AppSettings {
 public:
     // The key's value: the default when it is missing, its unknown-text rule otherwise.
-    template <typename T>
-    static T get(const SettingKey<T>& key)
-    {
+    template <typename T> static T get(const SettingKey<T>& key) {
         if (const std::optional<T> v = read(key)) return *v;
         const T fallback = key.fallback ? key.fallback() : key.defaultValue();
         if (key.onUnknown == OnUnknown::FallbackStoredBack) set(key, fallback);
         return fallback;
     }
     // The key's value, or nothing when the stored text is no value of it.
-    template <typename T>
-    static std::optional<T> read(const SettingKey<T>& key)
-    {
+    template <typename T> static std::optional<T> read(const SettingKey<T>& key) {
         const std::optional<QString> stored = storedText(key.name);
         if (!stored) return key.defaultValue();
         return key.parse(*stored);
     }
-    template <typename T>
-    static void set(const SettingKey<T>& key, const T& v)
-    {
+    template <typename T> static void set(const SettingKey<T>& key, const T& v) {
         storeText(key.name, SettingText<T>::text(v), key.written == Written::AtOnce);
     }
     // The stored text as it stands (for a report of one that is no value).
-    template <typename T>
-    static QString text(const SettingKey<T>& key)
-    {
+    template <typename T> static QString text(const SettingKey<T>& key) {
         return storedText(key.name).value_or(defaultText(key));
     }
-    template <typename T>
-    static QString defaultText(const SettingKey<T>& key)
-    {
+    template <typename T> static QString defaultText(const SettingKey<T>& key) {
         return SettingText<T>::text(key.defaultValue());
     }
 

@@ -36,8 +36,7 @@ void registerWindow(const QString& id, WindowEntry entry, QObject* owner) {
 }
 
 void registerWindow(const QString& id, std::function<void()> open, QObject* owner) {
-    registerWindow(
-        id, WindowEntry{[open = std::move(open)](const QPoint&) { open(); }, {}}, owner);
+    registerWindow(id, WindowEntry{[open = std::move(open)](const QPoint&) { open(); }, {}}, owner);
 }
 
 void unregisterWindow(const QString& id) {

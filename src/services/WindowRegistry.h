@@ -16,8 +16,9 @@ class QWidget;
 namespace vuvovo {
 
 // Ids that are not the name of a form.
-inline constexpr char kPopupMenuId[] = "mnuPopUp1";    // the calculator's popup menu, at a point
-inline constexpr char kDockWindowsId[] = "DockWindows"; // places docked windows beside the calculator
+inline constexpr char kPopupMenuId[] = "mnuPopUp1"; // the calculator's popup menu, at a point
+inline constexpr char kDockWindowsId[] =
+    "DockWindows"; // places docked windows beside the calculator
 inline constexpr char kExitProgramId[] = "ExitProgram"; // the normal shutdown, then the end
 
 struct WindowEntry {

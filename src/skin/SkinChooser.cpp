@@ -1,12 +1,12 @@
 #include "skin/SkinChooser.h"
 
+#include "calc/FormRechner.h"
 #include "services/AppContext.h"
 #include "services/DataFolder.h"
-#include "services/Settings.h"
-#include "calc/FormRechner.h"
-#include "skin/SkinPicture.h"
 #include "services/Dialogs.h"
 #include "services/MessageService.h"
+#include "services/Settings.h"
+#include "skin/SkinPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>

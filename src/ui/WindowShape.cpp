@@ -7,8 +7,7 @@
 
 namespace vuvovo {
 
-void applyRoundedShape(QWidget* window)
-{
+void applyRoundedShape(QWidget* window) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
     QPainterPath path;
     path.addRoundedRect(QRectF(window->rect()), 7.5, 7.5);

@@ -1,12 +1,12 @@
 // Start-up and shutdown against the files of the data folder and the settings file: missing,
 // damaged, unreadable and unwritable files.
 #include "app/Program.h"
+#include "calc/StackFile.h"
 #include "services/DataFolder.h"
 #include "services/Language.h"
-#include "services/Settings.h"
-#include "calc/StackFile.h"
-#include "skin/Button.h"
 #include "services/MessageService.h"
+#include "services/Settings.h"
+#include "skin/Button.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,24 +27,21 @@ class ProgramTest : public ::testing::Test {
 protected:
     QStringList messages;
     QStringList titles;
-    void SetUp() override
-    {
+    void SetUp() override {
         setMessageHandler([this](QWidget*, const QString& text, const QString& title, MessageIcon) {
             messages << text;
             titles << title;
         });
         removePath(stackPath());
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         setMessageHandler({});
         removePath(stackPath());
         removePath(dataFolder() + QStringLiteral("/Constant.dat"));
         removePath(AppSettings::fileName());
         AppSettings::sync();
     }
-    static void writeData(const QString& name, const QByteArray& bytes)
-    {
+    static void writeData(const QString& name, const QByteArray& bytes) {
         ASSERT_TRUE(writeFileAtomically(dataFile(name), bytes));
     }
     static QString stackPath() { return dataFolder() + QStringLiteral("/TEST"); }
@@ -78,8 +75,7 @@ protected:
 
 } // namespace
 
-TEST_F(ProgramTest, AFirstStartHasAClearedStackAndNoMessage)
-{
+TEST_F(ProgramTest, AFirstStartHasAClearedStackAndNoMessage) {
     Program program;
     program.start();
     ASSERT_TRUE(program.calculator());
@@ -94,14 +90,16 @@ TEST_F(ProgramTest, AFirstStartHasAClearedStackAndNoMessage)
     EXPECT_EQ(file.readAll().count("\r\n"), 350);
 }
 
-TEST_F(ProgramTest, ADamagedStackFileGivesWhatCouldBeReadAndOneMessage)
-{
+TEST_F(ProgramTest, ADamagedStackFileGivesWhatCouldBeReadAndOneMessage) {
     Stack saved;
     saved.clear(Base::DEC);
-    for (int n = 1; n <= 3; ++n) saved[n].text = std::to_string(n * 11);
+    for (int n = 1; n <= 3; ++n)
+        saved[n].text = std::to_string(n * 11);
     const std::string text = writeStackFile(saved);
     // Three whole levels and a broken fourth.
-    writeData(QStringLiteral("TEST"), QByteArray::fromStdString(text.substr(0, text.find("\"  4: \"")) + "\"  4: \"\r\nbroken\r\n"));
+    writeData(QStringLiteral("TEST"),
+              QByteArray::fromStdString(text.substr(0, text.find("\"  4: \"")) +
+                                        "\"  4: \"\r\nbroken\r\n"));
     Program program;
     program.start();
     ASSERT_EQ(messages.size(), 1);
@@ -113,8 +111,7 @@ TEST_F(ProgramTest, ADamagedStackFileGivesWhatCouldBeReadAndOneMessage)
     program.shutdown();
 }
 
-TEST_F(ProgramTest, ADamagedConstantsFileIsReportedOnce)
-{
+TEST_F(ProgramTest, ADamagedConstantsFileIsReportedOnce) {
     writeData(QStringLiteral("Constant.dat"), QByteArray("\"pi\"\r\n\"tw"));
     Program program;
     program.start();
@@ -122,8 +119,7 @@ TEST_F(ProgramTest, ADamagedConstantsFileIsReportedOnce)
     program.shutdown();
 }
 
-TEST_F(ProgramTest, ChangesReachTheDiskWithinASecond)
-{
+TEST_F(ProgramTest, ChangesReachTheDiskWithinASecond) {
     Program program;
     program.start();
     program.calculator()->runKey(QStringLiteral("Command1(6)")); // 7
@@ -138,8 +134,7 @@ TEST_F(ProgramTest, ChangesReachTheDiskWithinASecond)
     program.shutdown();
 }
 
-TEST_F(ProgramTest, StoredModesAreTakenAsTheyStand)
-{
+TEST_F(ProgramTest, StoredModesAreTakenAsTheyStand) {
     // Case matters: a lower-case angle unit is unknown and gives RAD.
     AppSettings::setValue(QStringLiteral("WinkelF"), QStringLiteral("deg"));
     // A stack saved in HEX is shown in HEX with the hex keypad, nothing converted.
@@ -161,7 +156,8 @@ TEST_F(ProgramTest, StoredModesAreTakenAsTheyStand)
     EXPECT_FALSE(form->key(QStringLiteral("wurzel"))->isEnabled());
     program.shutdown();
     EXPECT_EQ(AppSettings::value(QStringLiteral("WinkelF")), "RAD");
-    for (const char* k : {"WinkelF", "ZBasis", "KalkMode"}) AppSettings::setValue(QLatin1String(k), AppSettings::defaultValue(QLatin1String(k)));
+    for (const char* k : {"WinkelF", "ZBasis", "KalkMode"})
+        AppSettings::setValue(QLatin1String(k), AppSettings::defaultValue(QLatin1String(k)));
 }
 
 TEST_F(ProgramTest, FilesThatOpenButCannotBeReadGiveTheirMessageAndTheReason) {

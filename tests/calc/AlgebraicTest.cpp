@@ -10,17 +10,11 @@ protected:
 };
 } // namespace
 
-TEST_F(AlgebraicTest, ExpressionsEvaluateWithPrecedenceAndBrackets)
-{
+TEST_F(AlgebraicTest, ExpressionsEvaluateWithPrecedenceAndBrackets) {
     const std::pair<const char*, const char*> cases[] = {
-        {"3 + 4 * 2 =", "11"},
-        {"2 * ( 3 + 4 ) =", "14"},
-        {"( 3 + 4 ) * 2 =", "14"},
-        {"27 root 3 =", "3"},
-        {"2 ^ 10 - 1 =", "1023"},
-        {"1 / 4 =", ".25"},
-        {"10 - 2 - 3 =", "5"},
-        {"2 ^ 3 ^ 2 =", "64"},
+        {"3 + 4 * 2 =", "11"}, {"2 * ( 3 + 4 ) =", "14"}, {"( 3 + 4 ) * 2 =", "14"},
+        {"27 root 3 =", "3"},  {"2 ^ 10 - 1 =", "1023"},  {"1 / 4 =", ".25"},
+        {"10 - 2 - 3 =", "5"}, {"2 ^ 3 ^ 2 =", "64"},
     };
     for (auto [seq, expected] : cases) {
         c.press("CLR");
@@ -28,12 +22,12 @@ TEST_F(AlgebraicTest, ExpressionsEvaluateWithPrecedenceAndBrackets)
         EXPECT_EQ(text(1), expected) << seq;
         EXPECT_EQ(error(), "") << seq;
         EXPECT_EQ(trimBlanks(c.stack()[2].text), "") << seq; // the expression's levels are gone
-        for (int n = 1; n <= 50; ++n) EXPECT_FALSE(c.stack()[n].op.size() == 1 && c.stack()[n].op != " ") << seq;
+        for (int n = 1; n <= 50; ++n)
+            EXPECT_FALSE(c.stack()[n].op.size() == 1 && c.stack()[n].op != " ") << seq;
     }
 }
 
-TEST_F(AlgebraicTest, MarksAndWhatStaysOnTheStack)
-{
+TEST_F(AlgebraicTest, MarksAndWhatStaysOnTheStack) {
     keys("3 + +");
     EXPECT_EQ(c.stack()[1].op, "+");
     keys("CLR 5 =");
@@ -45,8 +39,7 @@ TEST_F(AlgebraicTest, MarksAndWhatStaysOnTheStack)
     EXPECT_EQ(text(2), "9");
 }
 
-TEST_F(AlgebraicTest, AFaultyExpressionShowsTheLabelAndKeepsTheLevels)
-{
+TEST_F(AlgebraicTest, AFaultyExpressionShowsTheLabelAndKeepsTheLevels) {
     keys("3 + =");
     EXPECT_NE(error(), "");
     EXPECT_EQ(text(1), "3");
@@ -57,8 +50,7 @@ TEST_F(AlgebraicTest, AFaultyExpressionShowsTheLabelAndKeepsTheLevels)
     EXPECT_EQ(c.stack()[2].op, "/");
 }
 
-TEST_F(AlgebraicTest, UnaryKeysActAtOnceAndRpnDropsTheMarks)
-{
+TEST_F(AlgebraicTest, UnaryKeysActAtOnceAndRpnDropsTheMarks) {
     keys("2 + 9 wurzel =");
     EXPECT_EQ(text(1), "5");
     keys("CLR 2 + 3");
@@ -68,21 +60,21 @@ TEST_F(AlgebraicTest, UnaryKeysActAtOnceAndRpnDropsTheMarks)
     EXPECT_EQ(text(1), "5"); // RPN adds the two levels again
 }
 
-TEST_F(AlgebraicTest, RollDropsThePendingExpression)
-{
+TEST_F(AlgebraicTest, RollDropsThePendingExpression) {
     keys("5 + 6 + Up Up Schieb"); // the 5 with its mark comes down to level 1
     EXPECT_EQ(text(1), "5");
-    for (int n = 1; n <= 50; ++n) EXPECT_EQ(c.stack()[n].op, " ") << n;
+    for (int n = 1; n <= 50; ++n)
+        EXPECT_EQ(c.stack()[n].op, " ") << n;
     keys("4"); // the new entry carries no stale mark from the rolled level
     EXPECT_EQ(c.stack()[1].op, " ");
     keys("=");
     EXPECT_EQ(text(1), "4");
 }
 
-TEST_F(AlgebraicTest, ALevelFiftyWithoutAMarkNeverEntersTheExpression)
-{
+TEST_F(AlgebraicTest, ALevelFiftyWithoutAMarkNeverEntersTheExpression) {
     c.OptionRPN();
-    for (int i = 1; i <= 50; ++i) keys("7 Enter");
+    for (int i = 1; i <= 50; ++i)
+        keys("7 Enter");
     c.OptionALG();
     keys("Drop 2 + 3 =");
     EXPECT_EQ(text(1), "5");

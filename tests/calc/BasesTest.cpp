@@ -1,25 +1,33 @@
 // Whole numbers in HEX, OCT and BIN: texts, the stack switch, arithmetic and bit logic.
-#include "CalcFixture.h"
 #include "calc/Bases.h"
+#include "CalcFixture.h"
 #include "core/CheckedMath.h"
 
 using namespace vuvovo;
 
-TEST(BaseTexts, WritingValues)
-{
+TEST(BaseTexts, WritingValues) {
     const std::tuple<double, Base, const char*> cases[] = {
-        {255, Base::HEX, "FF"},           {0, Base::HEX, "0"},          {-1, Base::HEX, "FFFFFFFF"},
-        {-1, Base::OCT, "37777777777"},   {8, Base::OCT, "10"},         {5, Base::BIN, "0101"},
-        {16, Base::BIN, "00010000"},      {0, Base::BIN, "0000"},       {12.5, Base::HEX, "C"},
-        {13.5, Base::HEX, "E"},           {2147483647, Base::HEX, "7FFFFFFF"}, {-2147483648.0, Base::HEX, "80000000"},
+        {255, Base::HEX, "FF"},
+        {0, Base::HEX, "0"},
+        {-1, Base::HEX, "FFFFFFFF"},
+        {-1, Base::OCT, "37777777777"},
+        {8, Base::OCT, "10"},
+        {5, Base::BIN, "0101"},
+        {16, Base::BIN, "00010000"},
+        {0, Base::BIN, "0000"},
+        {12.5, Base::HEX, "C"},
+        {13.5, Base::HEX, "E"},
+        {2147483647, Base::HEX, "7FFFFFFF"},
+        {-2147483648.0, Base::HEX, "80000000"},
     };
-    for (auto [v, base, text] : cases) EXPECT_EQ(valueToBaseText(v, base), text) << v << ' ' << modeText(base);
+    for (auto [v, base, text] : cases)
+        EXPECT_EQ(valueToBaseText(v, base), text) << v << ' ' << modeText(base);
     EXPECT_EQ(valueToBaseText(-1, Base::BIN), std::string(32, '1'));
-    for (double v : {4294967296.0, 2147483648.0, -2147483649.0}) EXPECT_THROW(valueToBaseText(v, Base::HEX), CalcError);
+    for (double v : {4294967296.0, 2147483648.0, -2147483649.0})
+        EXPECT_THROW(valueToBaseText(v, Base::HEX), CalcError);
 }
 
-TEST(BaseTexts, ReadingDigits)
-{
+TEST(BaseTexts, ReadingDigits) {
     EXPECT_EQ(baseTextToValue("  FF", Base::HEX), " 255");
     EXPECT_EQ(baseTextToValue("FFFFFFFF", Base::HEX), " 4294967295");
     EXPECT_EQ(baseTextToValue("0101", Base::BIN), " 5");
@@ -29,8 +37,7 @@ TEST(BaseTexts, ReadingDigits)
     EXPECT_THROW(baseTextToValue("1.5", Base::HEX), CalcError); // a point is no digit
 }
 
-TEST(BaseTexts, BitNotAndEqvAreWidthLimited)
-{
+TEST(BaseTexts, BitNotAndEqvAreWidthLimited) {
     EXPECT_EQ(bitNot(7), 8);
     EXPECT_EQ(bitNot(0), 15);
     EXPECT_EQ(bitNot(16), 0xEF);
@@ -44,8 +51,7 @@ namespace {
 class BaseTest : public CalcTest {};
 } // namespace
 
-TEST_F(BaseTest, ArithmeticAndBitLogicInRpn)
-{
+TEST_F(BaseTest, ArithmeticAndBitLogicInRpn) {
     c.selectBase(Base::HEX);
     keys("1 Enter 2 -");
     EXPECT_EQ(text(1), "FFFFFFFF");
@@ -57,8 +63,8 @@ TEST_F(BaseTest, ArithmeticAndBitLogicInRpn)
     EXPECT_EQ(text(1), "FFFFFFFF");
 
     const std::pair<const char*, const char*> cases[] = {
-        {"#F Enter 1 AND", "1"}, {"5 Enter 2 NOR", "8"},  {"5 Enter 3 EQV", "1"},
-        {"#C Enter 3 OR", "F"},  {"#A Enter 3 XOR", "9"}, {"7 Enter 2 /", "4"},
+        {"#F Enter 1 AND", "1"}, {"5 Enter 2 NOR", "8"},   {"5 Enter 3 EQV", "1"},
+        {"#C Enter 3 OR", "F"},  {"#A Enter 3 XOR", "9"},  {"7 Enter 2 /", "4"},
         {"5 Enter 2 /", "2"},    {"#FF Enter 2 *", "1FE"}, {"5 Enter 3 NAND", "E"},
     };
     for (auto [seq, expected] : cases) {
@@ -76,15 +82,13 @@ TEST_F(BaseTest, ArithmeticAndBitLogicInRpn)
     EXPECT_EQ(error(), " Error 6");
 }
 
-TEST_F(BaseTest, BinaryAddition)
-{
+TEST_F(BaseTest, BinaryAddition) {
     c.selectBase(Base::BIN);
     keys("101 Enter 11 +");
     EXPECT_EQ(text(1), "1000");
 }
 
-TEST_F(BaseTest, SwitchingConvertsTheStack)
-{
+TEST_F(BaseTest, SwitchingConvertsTheStack) {
     keys("255 Enter 12.5 Enter 13.5 Enter 2 PlusMinus wurzel Enter");
     c.selectBase(Base::HEX);
     EXPECT_EQ(text(5), "FF");
@@ -97,8 +101,7 @@ TEST_F(BaseTest, SwitchingConvertsTheStack)
     EXPECT_EQ(c.stack()[5].tag, "");
 }
 
-TEST_F(BaseTest, ZeroBecomesABlankLevelThatCountsAsZero)
-{
+TEST_F(BaseTest, ZeroBecomesABlankLevelThatCountsAsZero) {
     c.selectBase(Base::HEX);
     keys("0 Enter");
     c.selectBase(Base::DEC);
@@ -108,8 +111,7 @@ TEST_F(BaseTest, ZeroBecomesABlankLevelThatCountsAsZero)
     EXPECT_EQ(text(1), "5");
 }
 
-TEST_F(BaseTest, AnOpenEntryIsConvertedOnceAndCompleted)
-{
+TEST_F(BaseTest, AnOpenEntryIsConvertedOnceAndCompleted) {
     keys("7 Enter 16");
     c.selectBase(Base::HEX);
     EXPECT_EQ(text(1), "10");
@@ -122,8 +124,7 @@ TEST_F(BaseTest, AnOpenEntryIsConvertedOnceAndCompleted)
     EXPECT_EQ(text(2), "16");
 }
 
-TEST_F(BaseTest, LastRestoresTheBase)
-{
+TEST_F(BaseTest, LastRestoresTheBase) {
     std::optional<Base> restored;
     c.onBaseRestore = [&](Base b) {
         restored = b;
@@ -139,8 +140,7 @@ TEST_F(BaseTest, LastRestoresTheBase)
     EXPECT_EQ(c.stack()[1].tag, "");
 }
 
-TEST_F(BaseTest, AlgebraicBitLogicComesFirst)
-{
+TEST_F(BaseTest, AlgebraicBitLogicComesFirst) {
     c.OptionALG();
     c.selectBase(Base::HEX);
     keys("#A OR 5 + 1 =");
@@ -151,8 +151,7 @@ TEST_F(BaseTest, AlgebraicBitLogicComesFirst)
     EXPECT_EQ(text(1), "4"); // (F AND 3) XOR 1 = 2, times 2
 }
 
-TEST_F(BaseTest, KeyLayoutFollowsTheBase)
-{
+TEST_F(BaseTest, KeyLayoutFollowsTheBase) {
     auto layout = c.keyLayout();
     EXPECT_EQ(layout["sinus"].left, 120);
     EXPECT_EQ(layout["CommandOr"].left, 4560);
@@ -163,8 +162,8 @@ TEST_F(BaseTest, KeyLayoutFollowsTheBase)
     EXPECT_EQ(layout["sinus"].left, 4560);
     EXPECT_EQ(layout["CommandNor"].left, 120);
     EXPECT_FALSE(layout["CommandA"].visible);
-    EXPECT_FALSE(layout["Command1(7)"].enabled);  // 8
-    EXPECT_TRUE(layout["Command1(6)"].enabled);   // 7
+    EXPECT_FALSE(layout["Command1(7)"].enabled); // 8
+    EXPECT_TRUE(layout["Command1(6)"].enabled);  // 7
     EXPECT_FALSE(layout["wurzel"].enabled);
     c.selectBase(Base::BIN);
     layout = c.keyLayout();
@@ -177,8 +176,7 @@ TEST_F(BaseTest, KeyLayoutFollowsTheBase)
 }
 
 // One model place keeps base and key layout together; every window asks it.
-TEST_F(BaseTest, HyperbolicLayoutAndBaseLockEachOther)
-{
+TEST_F(BaseTest, HyperbolicLayoutAndBaseLockEachOther) {
     keys("255");
     ASSERT_TRUE(c.selectBase(Base::HEX));
     EXPECT_FALSE(c.canSetHypLayout(true));

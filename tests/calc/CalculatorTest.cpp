@@ -7,8 +7,7 @@ using namespace vuvovo;
 
 #include "CalcFixture.h"
 
-TEST_F(CalcTest, FreshStackShowsTenEmptyLevels)
-{
+TEST_F(CalcTest, FreshStackShowsTenEmptyLevels) {
     const auto lines = c.displayLines();
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines.front(), " 10:  " + std::string(22, ' ') + "     ");
@@ -16,8 +15,7 @@ TEST_F(CalcTest, FreshStackShowsTenEmptyLevels)
     EXPECT_EQ(c.displayText().substr(c.displayText().size() - 2), "\r\n");
 }
 
-TEST_F(CalcTest, EntryLineHasNoLabelAndLevelsAboveCountFromOne)
-{
+TEST_F(CalcTest, EntryLineHasNoLabelAndLevelsAboveCountFromOne) {
     keys("7 Enter 12.5");
     EXPECT_EQ(line(9), "       12.5");
     EXPECT_EQ(line(8), "  1:  " + std::string(20, ' ') + " 7");
@@ -26,8 +24,7 @@ TEST_F(CalcTest, EntryLineHasNoLabelAndLevelsAboveCountFromOne)
     EXPECT_EQ(line(8).substr(0, 5), "  2: ");
 }
 
-TEST_F(CalcTest, EntryRefusesCharactersBeyondItsWidth)
-{
+TEST_F(CalcTest, EntryRefusesCharactersBeyondItsWidth) {
     // Nothing is cut silently: the 23rd character and all after it are refused.
     keys("1234567890123456789012345");
     EXPECT_EQ(c.stack()[1].text, "1234567890123456789012");
@@ -38,8 +35,7 @@ TEST_F(CalcTest, EntryRefusesCharactersBeyondItsWidth)
     EXPECT_EQ(c.stack()[1].text, "1234567890123456789012");
 }
 
-TEST_F(CalcTest, DisplayAgreesWithTheStackAfterAnError)
-{
+TEST_F(CalcTest, DisplayAgreesWithTheStackAfterAnError) {
     // 308 10^x then 1 0 x: the open entry 10 is completed before the product overflows.
     keys("308 zehnHochx 10 *");
     EXPECT_EQ(error(), " Error 6");
@@ -50,8 +46,7 @@ TEST_F(CalcTest, DisplayAgreesWithTheStackAfterAnError)
     EXPECT_EQ(text(2), "10");
 }
 
-TEST_F(CalcTest, RealArithmetic)
-{
+TEST_F(CalcTest, RealArithmetic) {
     const std::pair<const char*, const char*> cases[] = {
         {"5 Enter 3 -", "2"},
         {"5 Enter 3 /", "1.66666666666667"},
@@ -95,16 +90,14 @@ TEST_F(CalcTest, RealArithmetic)
     }
 }
 
-TEST_F(CalcTest, TanOfNinetyDegreesIsLargeButFinite)
-{
+TEST_F(CalcTest, TanOfNinetyDegreesIsLargeButFinite) {
     keys("90 tangens");
     const double v = readNumber(text(1));
     EXPECT_GT(v, 6.18e14);
     EXPECT_LT(v, 6.20e14);
 }
 
-TEST_F(CalcTest, FaultsShowTheErrorLabel)
-{
+TEST_F(CalcTest, FaultsShowTheErrorLabel) {
     const std::pair<const char*, const char*> cases[] = {
         {"171 fakul", " Error 6"},
         {"1 acosinus", " Error 11"},
@@ -131,8 +124,7 @@ TEST_F(CalcTest, FaultsShowTheErrorLabel)
     }
 }
 
-TEST_F(CalcTest, ErrorLabelStaysUntilTheNextRefreshAndLastUndoes)
-{
+TEST_F(CalcTest, ErrorLabelStaysUntilTheNextRefreshAndLastUndoes) {
     keys("5 Enter 171 Enter fakul");
     EXPECT_EQ(error(), " Error 6");
     EXPECT_EQ(text(1), "171"); // the failed key wrote nothing
@@ -144,8 +136,7 @@ TEST_F(CalcTest, ErrorLabelStaysUntilTheNextRefreshAndLastUndoes)
     EXPECT_EQ(text(2), "5");
 }
 
-TEST_F(CalcTest, RefusedOperationsChangeNothing)
-{
+TEST_F(CalcTest, RefusedOperationsChangeNothing) {
     // Division by a level 1 that reads 0 is refused silently; the entry stays open.
     keys("5 Enter 0 /");
     EXPECT_EQ(error(), "");
@@ -179,8 +170,7 @@ TEST_F(CalcTest, RefusedOperationsChangeNothing)
     }
 }
 
-TEST_F(CalcTest, SquareRootOfANegativeGivesA2DValue)
-{
+TEST_F(CalcTest, SquareRootOfANegativeGivesA2DValue) {
     keys("4 PlusMinus wurzel");
     const Row& r = c.stack()[1];
     EXPECT_EQ(r.tag, " Imag");
@@ -189,8 +179,7 @@ TEST_F(CalcTest, SquareRootOfANegativeGivesA2DValue)
     EXPECT_EQ(trimBlanks(r.text), "0,2");
 }
 
-TEST_F(CalcTest, LastTakesItsCopyBeforeOperations)
-{
+TEST_F(CalcTest, LastTakesItsCopyBeforeOperations) {
     keys("5 Enter 3 Enter +");
     EXPECT_EQ(text(1), "8");
     keys("Last");
@@ -215,9 +204,9 @@ TEST_F(CalcTest, LastTakesItsCopyBeforeOperations)
     EXPECT_EQ(text(2), "1");
 }
 
-TEST_F(CalcTest, BinaryOperationOnAFullStackRepeatsLevelFifty)
-{
-    for (int i = 1; i <= 50; ++i) keys(std::to_string(i) + " Enter");
+TEST_F(CalcTest, BinaryOperationOnAFullStackRepeatsLevelFifty) {
+    for (int i = 1; i <= 50; ++i)
+        keys(std::to_string(i) + " Enter");
     keys("+");
     EXPECT_EQ(text(1), "99");
     EXPECT_EQ(text(2), "48");
@@ -225,16 +214,14 @@ TEST_F(CalcTest, BinaryOperationOnAFullStackRepeatsLevelFifty)
     EXPECT_EQ(text(50), "1");
 }
 
-TEST_F(CalcTest, EnterDuplicatesAFinishedLevel)
-{
+TEST_F(CalcTest, EnterDuplicatesAFinishedLevel) {
     keys("7 Enter Enter");
     EXPECT_EQ(text(1), "7");
     EXPECT_EQ(text(2), "7");
     EXPECT_EQ(c.stack()[3].tag, "     ");
 }
 
-TEST_F(CalcTest, SwapDropAndPiRespectAnOpenEntry)
-{
+TEST_F(CalcTest, SwapDropAndPiRespectAnOpenEntry) {
     keys("1 Enter 2");
     keys("Swap");
     EXPECT_TRUE(c.stack().entryOpen());
@@ -248,21 +235,21 @@ TEST_F(CalcTest, SwapDropAndPiRespectAnOpenEntry)
     EXPECT_EQ(text(2), "3");
 }
 
-TEST_F(CalcTest, PowerAndUnaryKeysFinishAnOpenEntryInOneStep)
-{
+TEST_F(CalcTest, PowerAndUnaryKeysFinishAnOpenEntryInOneStep) {
     keys("9 Enter 2 Enter 10");
     keys("^");
     EXPECT_EQ(text(1), "1024");
     EXPECT_EQ(text(2), "9");
-    for (int n = 1; n <= 50; ++n) EXPECT_EQ(c.stack()[n].label, standardLabel(n));
+    for (int n = 1; n <= 50; ++n)
+        EXPECT_EQ(c.stack()[n].label, standardLabel(n));
     keys("3 Quadrat");
     EXPECT_EQ(text(1), "9");
     EXPECT_EQ(text(2), "1024");
-    for (int n = 1; n <= 50; ++n) EXPECT_EQ(c.stack()[n].label, standardLabel(n));
+    for (int n = 1; n <= 50; ++n)
+        EXPECT_EQ(c.stack()[n].label, standardLabel(n));
 }
 
-TEST_F(CalcTest, PushTextStoresTheTextAsGiven)
-{
+TEST_F(CalcTest, PushTextStoresTheTextAsGiven) {
     keys("5 Enter");
     c.PushText("abc");
     EXPECT_EQ(line(9), "  1:  " + std::string(19, ' ') + "abc");
@@ -280,8 +267,7 @@ TEST_F(CalcTest, PushTextStoresTheTextAsGiven)
     EXPECT_DOUBLE_EQ(readNumber(text(1)), 1e30);
 }
 
-TEST_F(CalcTest, EditCursorInsertsWhereTheCaretStands)
-{
+TEST_F(CalcTest, EditCursorInsertsWhereTheCaretStands) {
     keys("12.5 Enter Left");
     EXPECT_TRUE(c.stack().entryOpen());
     EXPECT_TRUE(c.editMode());
@@ -298,8 +284,7 @@ TEST_F(CalcTest, EditCursorInsertsWhereTheCaretStands)
     EXPECT_EQ(c.stack()[2].label, "  2: ");
 }
 
-TEST_F(CalcTest, DelAtTheStartOfTheEntryChangesNothing)
-{
+TEST_F(CalcTest, DelAtTheStartOfTheEntryChangesNothing) {
     keys("45 Left Left Left");
     EXPECT_EQ(c.editIndex(), 0);
     const auto caret = c.editCaret();
@@ -311,21 +296,20 @@ TEST_F(CalcTest, DelAtTheStartOfTheEntryChangesNothing)
     EXPECT_EQ(c.stack()[1].text, "456"); // past the end inserting appends
 }
 
-TEST_F(CalcTest, RightNeverReopensAFinishedLevel)
-{
+TEST_F(CalcTest, RightNeverReopensAFinishedLevel) {
     keys("8 Enter Right");
     EXPECT_FALSE(c.stack().entryOpen());
     EXPECT_FALSE(c.editMode());
 }
 
-TEST_F(CalcTest, SelectionPagesAndNeverReachesLevel41)
-{
+TEST_F(CalcTest, SelectionPagesAndNeverReachesLevel41) {
     keys("Up Up Up");
     ASSERT_TRUE(c.highlight());
     EXPECT_EQ(c.selectRow(), 3);
     EXPECT_EQ(c.highlight()->first, 7); // level 3 is the third line from the bottom
     EXPECT_EQ(c.highlight()->second, 5 + 22 + 1);
-    for (int i = 0; i < 10; ++i) keys("Up");
+    for (int i = 0; i < 10; ++i)
+        keys("Up");
     EXPECT_EQ(c.displayPage(), 1);
     EXPECT_EQ(c.selectRow() + 10 * c.displayPage(), 13);
     EXPECT_EQ(line(0).substr(0, 5), " 20: ");
@@ -341,16 +325,15 @@ TEST_F(CalcTest, SelectionPagesAndNeverReachesLevel41)
     EXPECT_EQ(c.displayPage(), 0);
 }
 
-TEST_F(CalcTest, DownOnPageZeroWrapsToRowTen)
-{
+TEST_F(CalcTest, DownOnPageZeroWrapsToRowTen) {
     keys("Up Down");
     EXPECT_EQ(c.selectRow(), 10);
     EXPECT_EQ(c.displayPage(), 0);
 }
 
-TEST_F(CalcTest, RollBringsTheSelectedLevelDown)
-{
-    for (int i = 1; i <= 6; ++i) keys(std::to_string(i) + " Enter");
+TEST_F(CalcTest, RollBringsTheSelectedLevelDown) {
+    for (int i = 1; i <= 6; ++i)
+        keys(std::to_string(i) + " Enter");
     keys("Up Up Up Up Up Schieb"); // level 5 holds 2
     EXPECT_EQ(text(1), "2");
     EXPECT_EQ(text(2), "6");
@@ -364,8 +347,7 @@ TEST_F(CalcTest, RollBringsTheSelectedLevelDown)
     EXPECT_EQ(c.stack().rows(), before);
 }
 
-TEST_F(CalcTest, DelEmptiesAnEntryThatStaysOpen)
-{
+TEST_F(CalcTest, DelEmptiesAnEntryThatStaysOpen) {
     keys("12 DEL DEL DEL");
     EXPECT_TRUE(c.stack().entryOpen());
     EXPECT_EQ(c.stack()[1].text, "");
@@ -374,16 +356,14 @@ TEST_F(CalcTest, DelEmptiesAnEntryThatStaysOpen)
     EXPECT_EQ(c.stack()[1].tag, "");
 }
 
-TEST_F(CalcTest, UnknownKeysAreNotTheModels)
-{
+TEST_F(CalcTest, UnknownKeysAreNotTheModels) {
     EXPECT_FALSE(c.press("CommandPlot"));
     EXPECT_FALSE(c.press("nothing"));
 }
 
 // The texts the settings file, the stack file and the driver hold: each mode reads back as
 // itself, and anything else (another case, a blank) names no mode.
-TEST(ModeTexts, ReadBackAsWrittenAndRefuseOthers)
-{
+TEST(ModeTexts, ReadBackAsWrittenAndRefuseOthers) {
     using namespace vuvovo;
     for (CalcMode m : {CalcMode::RPN, CalcMode::ALG})
         EXPECT_EQ(modeFromText<CalcMode>(modeText(m)), m);

@@ -1,10 +1,10 @@
-#include "services/AppContext.h"
-#include "services/WindowRegistry.h"
-#include "services/Language.h"
-#include "core/NumberText.h"
-#include "calc/StateImage.h"
 #include "calc/FormRechner.h"
 #include "calc/KeyboardMap.h"
+#include "calc/StateImage.h"
+#include "core/NumberText.h"
+#include "services/AppContext.h"
+#include "services/Language.h"
+#include "services/WindowRegistry.h"
 #include "skin/Button.h"
 
 #include <QApplication>
@@ -22,19 +22,16 @@ namespace {
 class FormTest : public ::testing::Test {
 protected:
     FormRechner form;
-    void SetUp() override
-    {
+    void SetUp() override {
         form.show();
         QApplication::processEvents();
     }
-    void click(const char* name)
-    {
+    void click(const char* name) {
         Button* b = form.key(QLatin1String(name));
         ASSERT_TRUE(b) << name;
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    void expectKeysInsideAndApart()
-    {
+    void expectKeysInsideAndApart() {
         QList<QRect> placed;
         for (Button* b : form.keys()) {
             if (!b->isVisible() || b->x() >= form.width()) continue;
@@ -44,19 +41,21 @@ protected:
             placed << b->geometry();
         }
     }
-    QString level1() const { return form.findChild<QPlainTextEdit*>("Display")->toPlainText().section('\n', 9, 9); }
+    QString level1() const {
+        return form.findChild<QPlainTextEdit*>("Display")->toPlainText().section('\n', 9, 9);
+    }
 };
 
 } // namespace
 
-TEST_F(FormTest, WindowHasItsSizeAndEveryKey)
-{
+TEST_F(FormTest, WindowHasItsSizeAndEveryKey) {
     EXPECT_EQ(form.size(), QSize(290, 476));
     EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(form.windowTitle(), "Calculator");
     EXPECT_EQ(form.keys().size(), 71);
-    for (const char* name : {"Command1(0)", "Command1(10)", "CommandEnter", "wurzel", "xWurzely", "PiTaste",
-                             "Up", "Schieb", "CommandLeft", "CommandRight", "Down", "CommandOr", "CommandSINH"})
+    for (const char* name :
+         {"Command1(0)", "Command1(10)", "CommandEnter", "wurzel", "xWurzely", "PiTaste", "Up",
+          "Schieb", "CommandLeft", "CommandRight", "Down", "CommandOr", "CommandSINH"})
         EXPECT_TRUE(form.key(QLatin1String(name))) << name;
     // Keys of the other layouts lie outside the visible face.
     EXPECT_GE(form.key("CommandOr")->x(), form.width());
@@ -69,8 +68,7 @@ TEST_F(FormTest, WindowHasItsSizeAndEveryKey)
     expectKeysInsideAndApart();
 }
 
-TEST_F(FormTest, KeypadFollowsBaseAndMode)
-{
+TEST_F(FormTest, KeypadFollowsBaseAndMode) {
     ASSERT_TRUE(form.selectBase(Base::HEX));
     EXPECT_EQ(form.key("CommandOr")->x(), 8);
     EXPECT_GE(form.key("sinus")->x(), form.width());
@@ -99,8 +97,7 @@ TEST_F(FormTest, KeypadFollowsBaseAndMode)
     EXPECT_FALSE(form.key("ButtonKlZu")->isVisible());
 }
 
-TEST_F(FormTest, ClicksReachTheModelAndTheDisplayShowsIt)
-{
+TEST_F(FormTest, ClicksReachTheModelAndTheDisplayShowsIt) {
     click("Command1(3)"); // 4
     click("Command1(1)"); // 2
     click("CommandEnter");
@@ -115,8 +112,7 @@ TEST_F(FormTest, ClicksReachTheModelAndTheDisplayShowsIt)
     EXPECT_FALSE(label->isVisible());
 }
 
-TEST_F(FormTest, FastTypingKeepsEveryKeyAndAHeldKeyRepeatsOncePerTick)
-{
+TEST_F(FormTest, FastTypingKeepsEveryKeyAndAHeldKeyRepeatsOncePerTick) {
     // Real key events through the window, 50 ms apart: faster than the throttle's tick.
     QWindow* window = form.windowHandle();
     for (const char ch : std::string("123456789")) {
@@ -146,10 +142,11 @@ TEST_F(FormTest, FastTypingKeepsEveryKeyAndAHeldKeyRepeatsOncePerTick)
     EXPECT_FALSE(form.findChild<QTimer*>("TimerKeyBord")->isActive());
 }
 
-TEST_F(FormTest, MainKeyboardOperatorsF1AndEquals)
-{
+TEST_F(FormTest, MainKeyboardOperatorsF1AndEquals) {
     QWindow* window = form.windowHandle();
-    auto type = [&](Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(window, key, mods); };
+    auto type = [&](Qt::Key key, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(window, key, mods);
+    };
     form.OptionRPN();
     type(Qt::Key_3);
     type(Qt::Key_Return);
@@ -169,7 +166,8 @@ TEST_F(FormTest, MainKeyboardOperatorsF1AndEquals)
     EXPECT_DOUBLE_EQ(readNumber(form.model().stack()[1].text), -3.0);
     // Shift let go before the key: the release arrives as "=" but ends the "+" it began.
     QWidget* target = form.key("CommandEnter");
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Plus, Qt::ShiftModifier, 21, 21, Qt::ShiftModifier, "+");
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Plus, Qt::ShiftModifier, 21, 21, Qt::ShiftModifier,
+                   "+");
     QApplication::sendEvent(target, &down);
     EXPECT_EQ(form.key("CommandAdd")->look(), Button::Pressed);
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Equal, Qt::NoModifier, 21, 21, 0, "=");
@@ -183,8 +181,7 @@ TEST_F(FormTest, MainKeyboardOperatorsF1AndEquals)
     EXPECT_TRUE(helpOpened);
 }
 
-TEST_F(FormTest, ArrowKeysActOnReleaseAndShowThePressedLook)
-{
+TEST_F(FormTest, ArrowKeysActOnReleaseAndShowThePressedLook) {
     form.GetKeyPress(vk::Left);
     EXPECT_EQ(form.key("CommandLeft")->look(), Button::Pressed);
     EXPECT_FALSE(form.model().editMode());
@@ -193,8 +190,7 @@ TEST_F(FormTest, ArrowKeysActOnReleaseAndShowThePressedLook)
     EXPECT_TRUE(form.model().editMode()); // a re-edit of the empty level 1
 }
 
-TEST_F(FormTest, SelectionIsShownAsSelectedText)
-{
+TEST_F(FormTest, SelectionIsShownAsSelectedText) {
     click("Command1(0)");
     click("CommandEnter");
     click("Up");
@@ -202,8 +198,7 @@ TEST_F(FormTest, SelectionIsShownAsSelectedText)
     EXPECT_EQ(display->textCursor().selectedText(), QString("  1:  ") + QString(21, ' ') + "1");
 }
 
-TEST_F(FormTest, CloseAndMinimiseImagesWorkWithARealPointer)
-{
+TEST_F(FormTest, CloseAndMinimiseImagesWorkWithARealPointer) {
     // Press and release through the window at the picture's centre, as a pointer does: the
     // picture moves to its pressed state between the two.
     QWindow* window = form.windowHandle();
@@ -230,8 +225,7 @@ TEST_F(FormTest, CloseAndMinimiseImagesWorkWithARealPointer)
     EXPECT_TRUE(minimised);
 }
 
-TEST_F(FormTest, TheSurfaceDragsOnlyWhenThePointerMoves)
-{
+TEST_F(FormTest, TheSurfaceDragsOnlyWhenThePointerMoves) {
     QWindow* window = form.windowHandle();
     const QPoint free(form.width() / 2, 8); // above the display, no key there
     ASSERT_EQ(form.childAt(free), nullptr);
@@ -247,8 +241,7 @@ TEST_F(FormTest, TheSurfaceDragsOnlyWhenThePointerMoves)
     EXPECT_NE(form.pos(), before);
 }
 
-TEST_F(FormTest, HoverLeavesAKeyTheMenuOrALayoutTookThePointerFrom)
-{
+TEST_F(FormTest, HoverLeavesAKeyTheMenuOrALayoutTookThePointerFrom) {
     Button* key = form.key("CommandAnd");
     form.selectBase(Base::HEX);
     QApplication::processEvents();
@@ -263,20 +256,23 @@ TEST_F(FormTest, HoverLeavesAKeyTheMenuOrALayoutTookThePointerFrom)
     QApplication::sendEvent(sine, &enter2);
     ASSERT_TRUE(sine->isHovered());
     bool shown = false;
-    registerWindow(QString::fromLatin1(kPopupMenuId), WindowEntry{[&](const QPoint&) {
-                       // The pointer goes to the menu and on; no leave event reaches the key.
-                       shown = true;
-                       QCursor::setPos(form.mapToGlobal(QPoint(-50, -50)));
-                   }, {}});
+    registerWindow(QString::fromLatin1(kPopupMenuId),
+                   WindowEntry{[&](const QPoint&) {
+                                   // The pointer goes to the menu and on; no leave event reaches
+                                   // the key.
+                                   shown = true;
+                                   QCursor::setPos(form.mapToGlobal(QPoint(-50, -50)));
+                               },
+                               {}});
     QCursor::setPos(sine->mapToGlobal(sine->rect().center()));
-    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, sine->mapTo(&form, sine->rect().center()));
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {},
+                      sine->mapTo(&form, sine->rect().center()));
     unregisterWindow(QString::fromLatin1(kPopupMenuId));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(sine->isHovered());
 }
 
-TEST_F(FormTest, ToolTipsFollowTheLanguage)
-{
+TEST_F(FormTest, ToolTipsFollowTheLanguage) {
     setLanguage(QStringLiteral("Deu"));
     QApplication::processEvents();
     EXPECT_EQ(form.key("wurzel")->toolTip(), QString::fromUtf8("Wurzel"));

@@ -4,8 +4,7 @@
 
 using namespace vuvovo;
 
-TEST(KeyboardMap, ReachesTheKeysOfTheFace)
-{
+TEST(KeyboardMap, ReachesTheKeysOfTheFace) {
     struct Case {
         int code;
         bool shift;
@@ -31,7 +30,7 @@ TEST(KeyboardMap, ReachesTheKeysOfTheFace)
         {'S', true, Base::DEC, false, "asinus", false},
         {'C', true, Base::DEC, true, "CommandACOH", false},
         {'T', true, Base::OCT, false, "", false},
-        {'D', true, Base::DEC, false, "", false}, // Shift only with S, C, T
+        {'D', true, Base::DEC, false, "", false},  // Shift only with S, C, T
         {'A', false, Base::HEX, false, "", false}, // letters do not type hex digits
         {'P', false, Base::DEC, false, "Schieb", false},
         {'R', false, Base::DEC, false, "CLR", false},

@@ -1,13 +1,12 @@
-#include "core/NumberText.h"
 #include "calc/StackFile.h"
+#include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 
 using namespace vuvovo;
 
 namespace {
-Stack sample()
-{
+Stack sample() {
     Stack s;
     s.clear(Base::DEC);
     s[1] = Row{kOpenLabel, "12.", "", "", "", "", " "};
@@ -18,31 +17,31 @@ Stack sample()
 }
 } // namespace
 
-TEST(StackFile, WritesThreeHundredFiftyQuotedRecords)
-{
+TEST(StackFile, WritesThreeHundredFiftyQuotedRecords) {
     const std::string text = writeStackFile(sample());
     size_t lines = 0;
-    for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
+    for (size_t at = 0; (at = text.find("\r\n", at)) != std::string::npos; at += 2)
+        ++lines;
     EXPECT_EQ(lines, 350u);
     EXPECT_EQ(text.substr(0, 23), "\"      \"\r\n\"12.\"\r\n\"\"\r\n\"\"");
     EXPECT_NE(text.find("\"say \"\"hi\"\"\"\r\n"), std::string::npos);
 }
 
-TEST(StackFile, RoundTripKeepsEveryField)
-{
+TEST(StackFile, RoundTripKeepsEveryField) {
     const Stack s = sample();
     Stack back;
     const auto r = readStackFile(writeStackFile(s), back);
     EXPECT_FALSE(r.damaged);
     EXPECT_EQ(r.levelsRead, 50);
-    for (int n = 1; n <= 50; ++n) EXPECT_EQ(back[n], s[n]) << n;
+    for (int n = 1; n <= 50; ++n)
+        EXPECT_EQ(back[n], s[n]) << n;
 }
 
-TEST(StackFile, ReadsTheOldFormatAndIgnoresWhatFollows)
-{
+TEST(StackFile, ReadsTheOldFormatAndIgnoresWhatFollows) {
     std::string text;
     for (int n = 1; n <= 50; ++n)
-        text += "\"" + standardLabel(n) + "\"\n\"  " + std::to_string(n) + "\"\n\"\"\n\"\"\n\"\"\n\"\"\n\" \"\n";
+        text += "\"" + standardLabel(n) + "\"\n\"  " + std::to_string(n) +
+                "\"\n\"\"\n\"\"\n\"\"\n\"\"\n\" \"\n";
     text += "trailing garbage\n";
     Stack s;
     const auto r = readStackFile(text, s);
@@ -50,8 +49,7 @@ TEST(StackFile, ReadsTheOldFormatAndIgnoresWhatFollows)
     EXPECT_EQ(s[50].text, "  50");
 }
 
-TEST(StackFile, DamagedFilesGiveTheLevelsThatCouldBeRead)
-{
+TEST(StackFile, DamagedFilesGiveTheLevelsThatCouldBeRead) {
     const std::string full = writeStackFile(sample());
     const std::pair<std::string, int> cases[] = {
         {"", 0},

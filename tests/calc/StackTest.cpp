@@ -5,8 +5,7 @@
 using namespace vuvovo;
 
 namespace {
-Stack numbered()
-{
+Stack numbered() {
     Stack s;
     s.clear(Base::DEC);
     for (int n = 1; n <= kLevels; ++n) {
@@ -17,8 +16,7 @@ Stack numbered()
 }
 } // namespace
 
-TEST(Stack, LabelsAndTags)
-{
+TEST(Stack, LabelsAndTags) {
     EXPECT_EQ(standardLabel(1), "  1: ");
     EXPECT_EQ(standardLabel(9), "  9: ");
     EXPECT_EQ(standardLabel(10), " 10: ");
@@ -29,8 +27,7 @@ TEST(Stack, LabelsAndTags)
     EXPECT_EQ(baseTag(Base::BIN), " Bin");
 }
 
-TEST(Stack, ClearKeepsBaseTagsOutsideDecimal)
-{
+TEST(Stack, ClearKeepsBaseTagsOutsideDecimal) {
     Stack s;
     s[3].tag = " Hex";
     s[3].x = "1";
@@ -44,8 +41,7 @@ TEST(Stack, ClearKeepsBaseTagsOutsideDecimal)
     EXPECT_EQ(s[50].label, " 50: ");
 }
 
-TEST(Stack, MovementsKeepLevelFiftyOnDropAndLoseItOnLift)
-{
+TEST(Stack, MovementsKeepLevelFiftyOnDropAndLoseItOnLift) {
     Stack s = numbered();
     s.stackUp2to49n();
     EXPECT_EQ(s[1].text, "1");
@@ -67,8 +63,7 @@ TEST(Stack, MovementsKeepLevelFiftyOnDropAndLoseItOnLift)
     EXPECT_EQ(s[1].label, "  1: "); // labels stay
 }
 
-TEST(Stack, LiftForEntryMovesLabelsWithTheRows)
-{
+TEST(Stack, LiftForEntryMovesLabelsWithTheRows) {
     Stack s = numbered();
     s[0] = Row{"  1: ", "x", "", "", "", "", " "};
     s.liftForEntry();
@@ -80,8 +75,7 @@ TEST(Stack, LiftForEntryMovesLabelsWithTheRows)
     EXPECT_TRUE(s.entryOpen());
 }
 
-TEST(Stack, BubbleSortOutEmptyMovesValuesOverBlankLevels)
-{
+TEST(Stack, BubbleSortOutEmptyMovesValuesOverBlankLevels) {
     Stack s = numbered();
     s[1].text = "";
     s[2].text = std::string(22, ' ');

@@ -11,19 +11,16 @@ namespace {
 class ValuesTest : public CalcTest {
 protected:
     void complex(const char* x, const char* y) { keys(std::string(x) + " Enter " + y + " 2D"); }
-    void vec(const char* x, const char* y, const char* z)
-    {
+    void vec(const char* x, const char* y, const char* z) {
         keys(std::string(x) + " Enter " + y + " Enter " + z + " 3D");
     }
-    std::pair<std::string, std::string> xy(int level) const
-    {
+    std::pair<std::string, std::string> xy(int level) const {
         return {trimBlanks(c.stack()[level].x), trimBlanks(c.stack()[level].y)};
     }
 };
 } // namespace
 
-TEST_F(ValuesTest, BuildShowsTheNumbersAsTypedAndBothForms)
-{
+TEST_F(ValuesTest, BuildShowsTheNumbersAsTypedAndBothForms) {
     complex("3", "4");
     EXPECT_EQ(text(1), "3,4");
     EXPECT_EQ(c.stack()[1].tag, " Imag");
@@ -37,8 +34,7 @@ TEST_F(ValuesTest, BuildShowsTheNumbersAsTypedAndBothForms)
     EXPECT_EQ(text(1), "3,4");
 }
 
-TEST_F(ValuesTest, PolarRuleForAZeroOrNegativeX)
-{
+TEST_F(ValuesTest, PolarRuleForAZeroOrNegativeX) {
     c.PushComplex("0", "1");
     c.PushComplex("-1", "0");
     keys("XYWinkel");
@@ -46,8 +42,7 @@ TEST_F(ValuesTest, PolarRuleForAZeroOrNegativeX)
     EXPECT_EQ(text(1), "1<0"); // the mirror image's angle
 }
 
-TEST_F(ValuesTest, ComplexArithmetic)
-{
+TEST_F(ValuesTest, ComplexArithmetic) {
     const std::pair<const char*, const char*> cases[] = {
         {"1 Enter 2 2D 3 Enter 4 2D *", "-5,10"},
         {"1 Enter 2 2D 1 Enter 2 2D /", "1,0"},
@@ -67,8 +62,7 @@ TEST_F(ValuesTest, ComplexArithmetic)
     }
 }
 
-TEST_F(ValuesTest, VectorArithmeticAndTheDivisionGuard)
-{
+TEST_F(ValuesTest, VectorArithmeticAndTheDivisionGuard) {
     vec("0", "1", "0");
     vec("1", "0", "0");
     keys("/");
@@ -90,8 +84,7 @@ TEST_F(ValuesTest, VectorArithmeticAndTheDivisionGuard)
     EXPECT_EQ(error(), "");
 }
 
-TEST_F(ValuesTest, CombinationsWithoutARuleChangeNothing)
-{
+TEST_F(ValuesTest, CombinationsWithoutARuleChangeNothing) {
     complex("1", "2");
     vec("1", "2", "3");
     const auto before = c.stack().rows();
@@ -102,8 +95,7 @@ TEST_F(ValuesTest, CombinationsWithoutARuleChangeNothing)
     EXPECT_EQ(text(1), "5");
 }
 
-TEST_F(ValuesTest, SplittingInBothFormsAndBuildingBack)
-{
+TEST_F(ValuesTest, SplittingInBothFormsAndBuildingBack) {
     complex("3", "4");
     keys("2D");
     EXPECT_EQ(text(2), "3");
@@ -118,8 +110,7 @@ TEST_F(ValuesTest, SplittingInBothFormsAndBuildingBack)
     EXPECT_EQ(xy(1).second, "4");
 }
 
-TEST_F(ValuesTest, VectorsBuildSplitAndShowPolar)
-{
+TEST_F(ValuesTest, VectorsBuildSplitAndShowPolar) {
     vec("1", "2", "2");
     EXPECT_EQ(text(1), "1,2,2");
     keys("XYWinkel");
@@ -136,10 +127,9 @@ TEST_F(ValuesTest, VectorsBuildSplitAndShowPolar)
     EXPECT_EQ(error(), "");
 }
 
-TEST_F(ValuesTest, UnaryKeysOnComplexValues)
-{
+TEST_F(ValuesTest, UnaryKeysOnComplexValues) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Quadrat", "-3,4"},     // (1 + 2i)^2
+        {"Quadrat", "-3,4"}, // (1 + 2i)^2
         {"PlusMinus", "-1,-2"},
         {"KehrWert", ".2,-.4"},
         {"logn", ".80471895621705,1.107\u2026"}, // ln(sqrt 5), atan 2
@@ -179,18 +169,18 @@ TEST_F(ValuesTest, UnaryKeysOnComplexValues)
     EXPECT_EQ(text(1), "1,2,3");
 }
 
-TEST_F(ValuesTest, LongRenderingsAreCutWithAnEllipsis)
-{
+TEST_F(ValuesTest, LongRenderingsAreCutWithAnEllipsis) {
     c.PushComplex("1.23456789012345", "9.87654321098765");
     const std::string t = c.stack()[1].text;
     EXPECT_EQ(u8len(t), 22u);
     EXPECT_EQ(t, "1.23456789012345,9.87\u2026");
 }
 
-TEST_F(ValuesTest, AlgebraicModeRefusesWithAMessage)
-{
+TEST_F(ValuesTest, AlgebraicModeRefusesWithAMessage) {
     std::vector<std::string> messages;
-    c.onMessage = [&](const std::string& text, const std::string& title) { messages.push_back(title + "|" + text); };
+    c.onMessage = [&](const std::string& text, const std::string& title) {
+        messages.push_back(title + "|" + text);
+    };
     c.OptionALG();
     keys("3 Enter 4 2D 3D");
     ASSERT_EQ(messages.size(), 2u);
@@ -198,8 +188,7 @@ TEST_F(ValuesTest, AlgebraicModeRefusesWithAMessage)
     EXPECT_EQ(messages[1], "Error|Please use RPN mode for vector operations");
 }
 
-TEST_F(ValuesTest, ComponentsSurviveLast)
-{
+TEST_F(ValuesTest, ComponentsSurviveLast) {
     complex("3", "4");
     keys("5 Enter *");
     EXPECT_EQ(text(1), "15,20");
@@ -208,14 +197,15 @@ TEST_F(ValuesTest, ComponentsSurviveLast)
     EXPECT_EQ(text(1), "5");
 }
 
-TEST_F(ValuesTest, ALevelWithComponentsIsNotReEdited)
-{
+TEST_F(ValuesTest, ALevelWithComponentsIsNotReEdited) {
     // Its text is a rendering (maybe cut with an ellipsis); reading it back would lose parts.
     const std::pair<const char*, const char*> levels[] = {{"2D", " Imag"}, {"3D", " Vec"}};
     for (auto [key, tag] : levels) {
         c.press("CLR");
-        if (std::string(key) == "2D") complex("1", "2");
-        else vec("1", "2", "3");
+        if (std::string(key) == "2D")
+            complex("1", "2");
+        else
+            vec("1", "2", "3");
         keys("Left");
         EXPECT_FALSE(c.editMode()) << key;
         keys("Enter");

@@ -1,14 +1,14 @@
-#include "services/AppContext.h"
-#include "services/Language.h"
-#include "core/CheckedMath.h"
 #include "calc/FormRechner.h"
 #include "collection/DrawingArea.h"
 #include "collection/FormChildTree.h"
 #include "collection/MDIFormMain.h"
 #include "collection/SolverWindow.h"
+#include "core/CheckedMath.h"
 #include "driver/CollectionWords.h"
-#include "ui/GridCellEditor.h"
+#include "services/AppContext.h"
+#include "services/Language.h"
 #include "services/MessageService.h"
+#include "ui/GridCellEditor.h"
 #include "ui/Twips.h"
 
 #include <tuple>

@@ -1,5 +1,5 @@
-#include "core/CheckedMath.h"
 #include "core/NumberText.h"
+#include "core/CheckedMath.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@ struct FormatCase {
     const char* text;
 };
 
-TEST(NumberText, WritesTheCalculatorsNumberText)
-{
+TEST(NumberText, WritesTheCalculatorsNumberText) {
     const FormatCase cases[] = {
         {0.5, " .5"},
         {-0.25, "-.25"},
@@ -36,13 +35,21 @@ TEST(NumberText, WritesTheCalculatorsNumberText)
         {1.7976931348623157e308, " 1.79769313486232E+308"},
         {-1.2345678901234567e-100, "-1.23456789012346E-100"},
     };
-    for (const auto& c : cases) EXPECT_EQ(numberText(c.value), c.text) << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(numberText(c.value), c.text) << c.value;
 }
 
-TEST(NumberText, NeverLongerThan22AndRoundTrips)
-{
-    const double values[] = {1.7976931348623157e308, -1.7976931348623157e308, -1.2345678901234567e-100, 1 / 3.0, -2 / 3.0 * 1e-5, 123456.789012345678,
-                             -9.87654321098765e299, 4.9e-324, 1e22, 0.000123456789012345};
+TEST(NumberText, NeverLongerThan22AndRoundTrips) {
+    const double values[] = {1.7976931348623157e308,
+                             -1.7976931348623157e308,
+                             -1.2345678901234567e-100,
+                             1 / 3.0,
+                             -2 / 3.0 * 1e-5,
+                             123456.789012345678,
+                             -9.87654321098765e299,
+                             4.9e-324,
+                             1e22,
+                             0.000123456789012345};
     for (double v : values) {
         const std::string t = numberText(v);
         EXPECT_LE(t.size(), 22u) << t;
@@ -50,8 +57,7 @@ TEST(NumberText, NeverLongerThan22AndRoundTrips)
     }
 }
 
-TEST(NumberText, RefusesValuesThatAreNotFinite)
-{
+TEST(NumberText, RefusesValuesThatAreNotFinite) {
     for (double v : {INFINITY, -INFINITY, NAN}) {
         try {
             numberText(v);
@@ -67,21 +73,39 @@ struct ReadCase {
     double value;
 };
 
-TEST(NumberText, ReadsTheLeadingNumber)
-{
+TEST(NumberText, ReadsTheLeadingNumber) {
     const ReadCase cases[] = {
-        {"3,4", 3},        {"5<30", 5},     {"1 234", 1234}, {"abc", 0},     {"", 0},
-        {"  -.5", -0.5},   {"1.2.3", 1.2},  {"007", 7},      {"1.", 1},      {"1E3", 1000},
-        {"1D3", 1000},     {"1e-2", 0.01},  {"2E", 2},       {"2E+", 2},     {"- 3", -3},
-        {"+4", 4},         {"1E-400", 0},   {".", 0},        {"-", 0},       {"E5", 0},
-        {"1 E 2", 100},    {" 1E+15", 1e15}, {" Hex", 0},    {"12.5 cm", 12.5},
+        {"3,4", 3},
+        {"5<30", 5},
+        {"1 234", 1234},
+        {"abc", 0},
+        {"", 0},
+        {"  -.5", -0.5},
+        {"1.2.3", 1.2},
+        {"007", 7},
+        {"1.", 1},
+        {"1E3", 1000},
+        {"1D3", 1000},
+        {"1e-2", 0.01},
+        {"2E", 2},
+        {"2E+", 2},
+        {"- 3", -3},
+        {"+4", 4},
+        {"1E-400", 0},
+        {".", 0},
+        {"-", 0},
+        {"E5", 0},
+        {"1 E 2", 100},
+        {" 1E+15", 1e15},
+        {" Hex", 0},
+        {"12.5 cm", 12.5},
         {"                    42", 42},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
-TEST(NumberText, ReadingBeyondTheDoubleRangeIsAnOverflow)
-{
+TEST(NumberText, ReadingBeyondTheDoubleRangeIsAnOverflow) {
     for (const char* t : {"1E400", "1.8E308", "-1D999999999999"}) {
         try {
             readNumber(t);
@@ -92,18 +116,17 @@ TEST(NumberText, ReadingBeyondTheDoubleRangeIsAnOverflow)
     }
 }
 
-TEST(NumberText, CleansToolWindowResults)
-{
+TEST(NumberText, CleansToolWindowResults) {
     const std::pair<const char*, const char*> cases[] = {
-        {"12.5 cm", "12.5"}, {"(3,25)", "3.25"}, {"1 234", "1234"}, {"45 G", "45"},
-        {"(3,5) D", "3.5"},  {"", "0"},          {"   ", "0"},       {"[7]~", "7"},
-        {"-1,5 kWh", "-1.5"},
+        {"12.5 cm", "12.5"}, {"(3,25)", "3.25"}, {"1 234", "1234"},
+        {"45 G", "45"},      {"(3,5) D", "3.5"}, {"", "0"},
+        {"   ", "0"},        {"[7]~", "7"},      {"-1,5 kWh", "-1.5"},
     };
-    for (auto [in, out] : cases) EXPECT_EQ(cleanNumberText(in), out) << '"' << in << '"';
+    for (auto [in, out] : cases)
+        EXPECT_EQ(cleanNumberText(in), out) << '"' << in << '"';
 }
 
-TEST(NumberText, AlignsToTwentyTwoCharacters)
-{
+TEST(NumberText, AlignsToTwentyTwoCharacters) {
     EXPECT_EQ(alignRight(" 42"), std::string(20, ' ') + "42");
     EXPECT_EQ(alignRight(""), std::string(22, ' '));
     const std::string long23(23, '1');
@@ -112,8 +135,7 @@ TEST(NumberText, AlignsToTwentyTwoCharacters)
     EXPECT_EQ(alignRight("1,2\u2026"), std::string(18, ' ') + "1,2\u2026");
 }
 
-TEST(CheckedMath, RaisesTheErrorNumbers)
-{
+TEST(CheckedMath, RaisesTheErrorNumbers) {
     auto number = [](auto f) {
         try {
             f();

@@ -52,7 +52,7 @@ TEST(DriverWords, MouseOnADrawingAreaTakesUserCoordinates) {
     auto* area = new DrawingArea(&form);
     area->setObjectName(QStringLiteral("Picture1"));
     area->setGeometry(10, 10, 200, 100);
-    area->setScale(-10, 5, 20, -10); // x from -10 to 10, y from 5 down to -5
+    area->setScale(-10, 5, 20, -10);      // x from -10 to 10, y from 5 down to -5
     form.setGeometry(540, 440, 240, 140); // clear of the calculator, for the pointer
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

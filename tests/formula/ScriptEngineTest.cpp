@@ -17,8 +17,7 @@ namespace {
 const double kPi = std::acos(-1.0);
 
 // The error number of a call, or 0 when it succeeds.
-int errorOf(const std::function<void()>& call)
-{
+int errorOf(const std::function<void()>& call) {
     try {
         call();
     } catch (const CalcError& e) {
@@ -39,8 +38,7 @@ struct ErrorCase {
 
 } // namespace
 
-TEST(ScriptEngine, EvaluatesNumbersOperatorsAndFunctions)
-{
+TEST(ScriptEngine, EvaluatesNumbersOperatorsAndFunctions) {
     const ValueCase cases[] = {
         // numbers
         {"1", 1},
@@ -51,8 +49,8 @@ TEST(ScriptEngine, EvaluatesNumbersOperatorsAndFunctions)
         {"1.", 1},
         {"0.1e1", 1},
         {"  7\t", 7},
-        {"1e-400", 0},          // below the smallest denormal reads as zero
-        {"4e-320", 4e-320},     // a denormal stays
+        {"1e-400", 0},      // below the smallest denormal reads as zero
+        {"4e-320", 4e-320}, // a denormal stays
         {"000012.50", 12.5},
         // operators and precedence
         {"1+2*3", 7},
@@ -60,16 +58,16 @@ TEST(ScriptEngine, EvaluatesNumbersOperatorsAndFunctions)
         {"8/2/2", 2},
         {"8-2-2", 4},
         {"2*3^2", 18},
-        {"2^3^2", 64},          // ^ groups from the left
-        {"-2^2", -4},           // a leading sign binds below ^
+        {"2^3^2", 64}, // ^ groups from the left
+        {"-2^2", -4},  // a leading sign binds below ^
         {"(-2)^2", 4},
         {"-(2)^2", -4},
         {"-3^2+1", -8},
         {"2^-1", 0.5},
         {"2^(-1)", 0.5},
-        {"2^-1^2", 0.25},       // the sign takes the next operand only: (2^-1)^2
+        {"2^-1^2", 0.25}, // the sign takes the next operand only: (2^-1)^2
         {"-2^-2", -0.25},
-        {"2^-2^-1", 4},         // (2^-2)^-1
+        {"2^-2^-1", 4}, // (2^-2)^-1
         {"2^-3*4", 0.5},
         {"2^-(1+1)^2", 0.0625}, // (2^-(1+1))^2
         {"2*-3", -6},
@@ -81,7 +79,7 @@ TEST(ScriptEngine, EvaluatesNumbersOperatorsAndFunctions)
         {"+3", 3},
         {"- - -2 ^ 2", -4},
         {"2 ^ 10", 1024},
-        {"(-8)^(1/1)", -8},     // a negative base with a whole exponent
+        {"(-8)^(1/1)", -8}, // a negative base with a whole exponent
         {"(-2)^3", -8},
         {"0^0", 1},
         {"((((1))))", 1},
@@ -92,10 +90,10 @@ TEST(ScriptEngine, EvaluatesNumbersOperatorsAndFunctions)
         {"tan(0.5)", std::tan(0.5)},
         {"atn(1)", kPi / 4},
         {"exp(1)", std::exp(1.0)},
-        {"log(exp(2))", 2},     // natural logarithm
-        {"sqr(16)", 4},         // square root
+        {"log(exp(2))", 2}, // natural logarithm
+        {"sqr(16)", 4},     // square root
         {"abs(-3.5)", 3.5},
-        {"cint(2.5)", 2},       // halves to even
+        {"cint(2.5)", 2}, // halves to even
         {"cint(3.5)", 4},
         {"cint(-2.5)", -2},
         {"cint(2.6)", 3},
@@ -134,10 +132,10 @@ TEST(ScriptEngine, EvaluatesNumbersOperatorsAndFunctions)
     }
 }
 
-TEST(ScriptEngine, ReportsErrorNumbers)
-{
+TEST(ScriptEngine, ReportsErrorNumbers) {
     std::string longSum = "1"; // 9999 characters
-    for (int i = 0; i < 4999; ++i) longSum += "+1";
+    for (int i = 0; i < 4999; ++i)
+        longSum += "+1";
     const ErrorCase cases[] = {
         // division by zero
         {"1/0", ErrDivisionByZero},
@@ -197,7 +195,7 @@ TEST(ScriptEngine, ReportsErrorNumbers)
         {"sin(1,2)", ErrTypeMismatch},
         {"foo(1)", ErrTypeMismatch},
         {"nosuchname", ErrTypeMismatch},
-        {"pi", ErrTypeMismatch},        // no predefined constants
+        {"pi", ErrTypeMismatch}, // no predefined constants
         {"e", ErrTypeMismatch},
         {"_pi", ErrTypeMismatch},
         {"1?2:3", ErrTypeMismatch},
@@ -209,7 +207,7 @@ TEST(ScriptEngine, ReportsErrorNumbers)
         {"\"a\"", ErrTypeMismatch},
         {"1;2", ErrTypeMismatch},
         {"7 % 2", ErrTypeMismatch},
-        {"2#3", ErrTypeMismatch},   // the engine's own operator names stay inside
+        {"2#3", ErrTypeMismatch}, // the engine's own operator names stay inside
         {"2^~1", ErrTypeMismatch},
         {"~1", ErrTypeMismatch},
         {"0x10", ErrTypeMismatch},
@@ -218,7 +216,7 @@ TEST(ScriptEngine, ReportsErrorNumbers)
         {"1\n", ErrTypeMismatch},
         {std::string("1\0", 2), ErrTypeMismatch},
         {"\xc3\xa4", ErrTypeMismatch},
-        {"sum(1)", ErrTypeMismatch},    // muparser's own functions are not ours
+        {"sum(1)", ErrTypeMismatch}, // muparser's own functions are not ours
         {"min(1)", ErrTypeMismatch},
         {longSum + "+1", ErrTypeMismatch}, // 10001 characters: too long
     };
@@ -231,8 +229,7 @@ TEST(ScriptEngine, ReportsErrorNumbers)
 
 // Each case runs several times: after the first run the engine recompiles for speed where
 // that changes no value, so a regrouped sum or product would show up from the second run on.
-TEST(ScriptEngine, KeepsLeftToRightArithmeticWhenRunAgain)
-{
+TEST(ScriptEngine, KeepsLeftToRightArithmeticWhenRunAgain) {
     struct Case {
         const char* expression;
         double x;
@@ -306,16 +303,14 @@ TEST(ScriptEngine, KeepsLeftToRightArithmeticWhenRunAgain)
                 << e.expression << ", run " << run;
 }
 
-TEST(ScriptEngine, NestsDeeplyWithoutTrouble)
-{
+TEST(ScriptEngine, NestsDeeplyWithoutTrouble) {
     ScriptEngine engine;
     const std::string deep = std::string(4000, '(') + "2" + std::string(4000, ')');
     EXPECT_EQ(engine.Eval(deep), 2);
     EXPECT_EQ(engine.Eval("-" + std::string(3000, '(') + "-1" + std::string(3000, ')')), 1);
 }
 
-TEST(ScriptEngine, MatchesNamesWithoutRegardToCase)
-{
+TEST(ScriptEngine, MatchesNamesWithoutRegardToCase) {
     ScriptEngine engine;
     engine.ExecuteStatement("x = 1");
     EXPECT_DOUBLE_EQ(engine.Eval("SIN(X)"), std::sin(1.0));
@@ -327,8 +322,7 @@ TEST(ScriptEngine, MatchesNamesWithoutRegardToCase)
     EXPECT_EQ(engine.Eval("abc1"), 4);
 }
 
-TEST(ScriptEngine, KeepsAndOverwritesVariables)
-{
+TEST(ScriptEngine, KeepsAndOverwritesVariables) {
     ScriptEngine engine;
     engine.ExecuteStatement("X = 1.25");
     engine.ExecuteStatement("y=-3E-2");
@@ -360,8 +354,7 @@ TEST(ScriptEngine, KeepsAndOverwritesVariables)
     EXPECT_EQ(engine.Eval("pi*2"), 6);
 }
 
-TEST(ScriptEngine, StatementsTakeExpressionValues)
-{
+TEST(ScriptEngine, StatementsTakeExpressionValues) {
     ScriptEngine engine;
     engine.ExecuteStatement("x = 3");
     engine.ExecuteStatement("y = x*2+1");
@@ -377,8 +370,7 @@ TEST(ScriptEngine, StatementsTakeExpressionValues)
     EXPECT_EQ(engine.Eval("y"), 7);
 }
 
-TEST(ScriptEngine, RefusesBadStatementsAndKeepsOldValues)
-{
+TEST(ScriptEngine, RefusesBadStatementsAndKeepsOldValues) {
     ScriptEngine engine;
     engine.ExecuteStatement("x = 3");
     const ErrorCase cases[] = {
@@ -408,8 +400,7 @@ TEST(ScriptEngine, RefusesBadStatementsAndKeepsOldValues)
         {std::string(101, 'a') + " = 1", ErrTypeMismatch},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(errorOf([&] { engine.ExecuteStatement(c.expression); }), c.error)
-            << c.expression;
+        EXPECT_EQ(errorOf([&] { engine.ExecuteStatement(c.expression); }), c.error) << c.expression;
     EXPECT_EQ(engine.Eval("x"), 3);
     // A failed statement creates nothing.
     EXPECT_EQ(errorOf([&] { engine.Eval("n"); }), ErrTypeMismatch);
@@ -420,8 +411,7 @@ TEST(ScriptEngine, RefusesBadStatementsAndKeepsOldValues)
     EXPECT_EQ(engine.Eval(longest), 5);
 }
 
-TEST(ScriptEngine, SetVariableChecksLikeAStatement)
-{
+TEST(ScriptEngine, SetVariableChecksLikeAStatement) {
     ScriptEngine engine;
     engine.setVariable("X", 2);
     EXPECT_EQ(engine.Eval("x*x"), 4);
@@ -436,8 +426,7 @@ TEST(ScriptEngine, SetVariableChecksLikeAStatement)
     EXPECT_EQ(errorOf([&] { engine.Eval("q"); }), ErrTypeMismatch);
 }
 
-TEST(ScriptEngine, SeesVariablesCreatedAfterAnExpressionWasCompiled)
-{
+TEST(ScriptEngine, SeesVariablesCreatedAfterAnExpressionWasCompiled) {
     ScriptEngine engine;
     EXPECT_EQ(errorOf([&] { engine.Eval("a+1"); }), ErrTypeMismatch);
     engine.ExecuteStatement("a = 1");
@@ -452,19 +441,18 @@ TEST(ScriptEngine, SeesVariablesCreatedAfterAnExpressionWasCompiled)
     EXPECT_EQ(engine.Eval("a*10+b+c"), 32);
 }
 
-TEST(ScriptEngine, ManyDistinctExpressionsStayRight)
-{
+TEST(ScriptEngine, ManyDistinctExpressionsStayRight) {
     ScriptEngine engine;
     engine.ExecuteStatement("k = 1000");
     for (int round = 0; round < 2; ++round)
         for (int i = 0; i < 300; ++i)
             ASSERT_EQ(engine.Eval("k+" + std::to_string(i)), 1000 + i) << i;
     engine.setVariable("k", 0);
-    for (int i = 0; i < 300; i += 7) ASSERT_EQ(engine.Eval("k+" + std::to_string(i)), i);
+    for (int i = 0; i < 300; i += 7)
+        ASSERT_EQ(engine.Eval("k+" + std::to_string(i)), i);
 }
 
-TEST(ScriptEngine, StaysUsableAfterErrors)
-{
+TEST(ScriptEngine, StaysUsableAfterErrors) {
     ScriptEngine engine;
     engine.ExecuteStatement("x = 0");
     // Errors thrown from inside the compiled code ...
@@ -494,13 +482,11 @@ namespace {
 // Switches the C and C++ locales to German for one test and back afterwards.
 class GermanLocale {
 public:
-    GermanLocale() : oldC_(std::setlocale(LC_ALL, nullptr))
-    {
+    GermanLocale() : oldC_(std::setlocale(LC_ALL, nullptr)) {
         active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
         if (active_) oldGlobal_ = std::locale::global(std::locale("de_DE.UTF-8"));
     }
-    ~GermanLocale()
-    {
+    ~GermanLocale() {
         if (active_) std::locale::global(oldGlobal_);
         std::setlocale(LC_ALL, oldC_.c_str());
     }
@@ -513,8 +499,7 @@ private:
 };
 } // namespace
 
-TEST(ScriptEngine, ReadsPointsUnderAGermanLocale)
-{
+TEST(ScriptEngine, ReadsPointsUnderAGermanLocale) {
     GermanLocale german;
     if (!german.active()) GTEST_SKIP() << "de_DE.UTF-8 is not installed";
     ASSERT_EQ(std::localeconv()->decimal_point[0], ','); // the locale really writes commas

@@ -20,7 +20,6 @@ using namespace vuvovo;
 
 namespace {
 
-
 // One run of the window's iteration on a fresh engine; the formula as typed.
 struct Solve {
     NewtonRun run;
@@ -255,8 +254,8 @@ TEST(EquationList, EntriesComeBackAsTheyWereWritten) {
 }
 
 TEST(EquationList, TheFileIsReadThroughTheCommonReader) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("vuvovo_eqnlist_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("vuvovo_eqnlist_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "folder");
     const std::string path = (dir / "EQNSolve.txt").string();

@@ -13,10 +13,7 @@
 
 using namespace vuvovo;
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 TEST(StripFormula, TrimsDropsOneLeadingPlusAndEveryBlank) {
     const struct {

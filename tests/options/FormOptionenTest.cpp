@@ -1,16 +1,16 @@
 #include "options/FormOptionen.h"
 
-#include "services/AppContext.h"
-#include "services/WindowRegistry.h"
-#include "services/DataFolder.h"
-#include "services/Language.h"
-#include "services/Settings.h"
 #include "calc/FormRechner.h"
 #include "core/NumberText.h"
-#include "skin/Button.h"
+#include "services/AppContext.h"
+#include "services/DataFolder.h"
 #include "services/Dialogs.h"
-#include "ui/GridCellEditor.h"
+#include "services/Language.h"
 #include "services/MessageService.h"
+#include "services/Settings.h"
+#include "services/WindowRegistry.h"
+#include "skin/Button.h"
+#include "ui/GridCellEditor.h"
 #include "ui/Twips.h"
 
 #include <QAction>
@@ -472,9 +472,9 @@ TEST_F(OptionsTest, SliderSetsTheCalculatorsOpacity) {
 TEST_F(OptionsTest, SkinAndMenuEntriesCallTheirHooks) {
     std::map<std::string, int> calls;
     const std::pair<const char*, const char*> hooks[] = {
-        {"SkinChooser", "skin"},  {"FormSkinEinstellungen", "designer"},
-        {kExitProgramId, "exit"}, {"HelpWindow", "help"},
-        {"FormAbout", "about"},   {"MDIFormMain", "ff"},
+        {"SkinChooser", "skin"},   {"FormSkinEinstellungen", "designer"},
+        {kExitProgramId, "exit"},  {"HelpWindow", "help"},
+        {"FormAbout", "about"},    {"MDIFormMain", "ff"},
         {"FormMatrize", "matrix"},
     };
     // Windows nobody registered open nothing.
@@ -496,8 +496,9 @@ TEST_F(OptionsTest, SkinAndMenuEntriesCallTheirHooks) {
     for (const auto& [id, name] : hooks)
         unregisterWindow(QString::fromLatin1(id));
     // CommandSkin and mnuSkins choose a skin; Command3 opens the designer.
-    const std::map<std::string, int> expected = {{"skin", 2},  {"designer", 1}, {"exit", 1}, {"help", 1},
-                                                 {"about", 1}, {"ff", 1},       {"matrix", 1}};
+    const std::map<std::string, int> expected = {{"skin", 2},  {"designer", 1}, {"exit", 1},
+                                                 {"help", 1},  {"about", 1},    {"ff", 1},
+                                                 {"matrix", 1}};
     EXPECT_EQ(calls, expected);
 }
 

@@ -1,10 +1,10 @@
-#include "services/AppContext.h"
-#include "services/Language.h"
-#include "services/Settings.h"
 #include "calc/FormRechner.h"
 #include "options/FormAbout.h"
 #include "options/FormOptionen.h"
 #include "options/FormTipps.h"
+#include "services/AppContext.h"
+#include "services/Language.h"
+#include "services/Settings.h"
 #include "skin/Button.h"
 #include "ui/Twips.h"
 

@@ -12,13 +12,11 @@ namespace {
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override { clearStore(); }
-    void TearDown() override
-    {
+    void TearDown() override {
         AppSettings::setChangeListener({});
         clearStore();
     }
-    static void clearStore()
-    {
+    static void clearStore() {
         AppSettings::sync();
         QFile::remove(AppSettings::fileName());
         AppSettings::sync();
@@ -27,9 +25,7 @@ protected:
 
 // The typed value a key reads as, written as its text, so that keys of every type fit in
 // one table.
-template <typename T>
-QString readAs(const SettingKey<T>& key)
-{
+template <typename T> QString readAs(const SettingKey<T>& key) {
     return SettingText<T>::text(AppSettings::get(key));
 }
 
@@ -40,8 +36,7 @@ struct Case {
     const char* storedAfter; // what the store holds after the read
 };
 
-QString readAs(const char* key)
-{
+QString readAs(const char* key) {
     using namespace settings;
     const QString k = QLatin1String(key);
     if (k == QLatin1String("WinkelF")) return readAs(WinkelF);
@@ -60,8 +55,7 @@ QString readAs(const char* key)
 
 } // namespace
 
-TEST_F(SettingsTest, KeysReadAsDeclared)
-{
+TEST_F(SettingsTest, KeysReadAsDeclared) {
     const Case cases[] = {
         // Missing: the default, nothing stored.
         {"WinkelF", nullptr, "DEG", nullptr},
@@ -89,7 +83,7 @@ TEST_F(SettingsTest, KeysReadAsDeclared)
         {"ZBasis", "hex", "DEC", "hex"},
         {"KalkMode", "Rpn", "ALG", "Rpn"},
         {"VMode", "win", "XYZ", "win"},
-        {"Tipps", "yes", "False", "yes"}, // only "True" shows the tips
+        {"Tipps", "yes", "False", "yes"},     // only "True" shows the tips
         {"TriMode", "yes", "False", "False"}, // stored back at once
         {"LangMode", "Fra", "Eng", "Eng"},    // stored back at once
         {"BackColor", "green", "8454016", "green"},
@@ -111,8 +105,7 @@ TEST_F(SettingsTest, KeysReadAsDeclared)
 }
 
 // A window opacity that is no whole number has no value: start-up reports the text.
-TEST_F(SettingsTest, AnOpacityThatIsNoNumberIsReported)
-{
+TEST_F(SettingsTest, AnOpacityThatIsNoNumberIsReported) {
     AppSettings::setValue(QStringLiteral("CalcTransp"), QStringLiteral("half"));
     EXPECT_FALSE(AppSettings::read(settings::CalcTransp));
     EXPECT_EQ(AppSettings::text(settings::CalcTransp), QStringLiteral("half"));
@@ -121,8 +114,7 @@ TEST_F(SettingsTest, AnOpacityThatIsNoNumberIsReported)
 }
 
 // What the program writes is what older runs wrote and read back.
-TEST_F(SettingsTest, TypedValuesAreStoredAsTheirTexts)
-{
+TEST_F(SettingsTest, TypedValuesAreStoredAsTheirTexts) {
     using namespace settings;
     AppSettings::set(WinkelF, AngleUnit::GRAD);
     AppSettings::set(ZBasis, Base::OCT);
@@ -144,8 +136,7 @@ TEST_F(SettingsTest, TypedValuesAreStoredAsTheirTexts)
 }
 
 // Keys written at once ask for a save; the state's keys wait for the state save.
-TEST_F(SettingsTest, OnlyKeysWrittenAtOnceAskForASave)
-{
+TEST_F(SettingsTest, OnlyKeysWrittenAtOnceAskForASave) {
     int saves = 0;
     AppSettings::setChangeListener([&saves] { ++saves; });
     AppSettings::set(settings::ZBasis, Base::HEX);

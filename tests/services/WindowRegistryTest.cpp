@@ -51,7 +51,8 @@ TEST(WindowRegistry, AnEntryGoesWithItsOwner) {
     Unregister cleanup;
     int opened = 0;
     auto owner = std::make_unique<QObject>();
-    registerWindow(kId, [&] { ++opened; }, owner.get());
+    registerWindow(
+        kId, [&] { ++opened; }, owner.get());
     EXPECT_TRUE(openWindow(kId));
     owner.reset();
     EXPECT_FALSE(isWindowRegistered(kId));
@@ -61,8 +62,10 @@ TEST(WindowRegistry, AnEntryGoesWithItsOwner) {
     // A new owner's registration of the same id is not taken away by the old owner's end.
     auto first = std::make_unique<QObject>();
     auto second = std::make_unique<QObject>();
-    registerWindow(kId, [] {}, first.get());
-    registerWindow(kId, [&] { ++opened; }, second.get());
+    registerWindow(
+        kId, [] {}, first.get());
+    registerWindow(
+        kId, [&] { ++opened; }, second.get());
     first.reset();
     EXPECT_TRUE(openWindow(kId));
     EXPECT_EQ(opened, 2);

@@ -1,15 +1,15 @@
-#include "services/AppContext.h"
-#include "services/WindowRegistry.h"
-#include "services/DataFolder.h"
-#include "services/Settings.h"
 #include "calc/FormRechner.h"
+#include "services/AppContext.h"
+#include "services/DataFolder.h"
+#include "services/Dialogs.h"
+#include "services/MessageService.h"
+#include "services/Settings.h"
+#include "services/WindowRegistry.h"
 #include "skin/FormSkinDesigner.h"
 #include "skin/FormSkinEinstellungen.h"
 #include "skin/SkinChooser.h"
 #include "skin/SkinEffects.h"
 #include "skin/SkinPicture.h"
-#include "services/Dialogs.h"
-#include "services/MessageService.h"
 
 #include <QApplication>
 #include <QDir>

@@ -79,9 +79,7 @@ QString languageFolder(const char* lang) {
 
 class HelpTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        switchLanguage(QStringLiteral("Eng"));
-    }
+    void SetUp() override { switchLanguage(QStringLiteral("Eng")); }
     void TearDown() override {
         delete HelpWindow::current();
         HelpWindow::setHelpFolder({});
@@ -122,8 +120,7 @@ TEST_F(HelpTest, OpensTheContentsPageOfTheCurrentLanguage) {
         EXPECT_FALSE(w->browser()->documentTitle().isEmpty());
         EXPECT_EQ(w->windowTitle(), w->browser()->documentTitle());
         EXPECT_TRUE(w->browser()->toPlainText().contains(QLatin1String("Vuvovo")));
-        EXPECT_EQ(child<QToolButton>(w, "HelpContents")->text(),
-                  QLatin1String(c.contents));
+        EXPECT_EQ(child<QToolButton>(w, "HelpContents")->text(), QLatin1String(c.contents));
     }
     EXPECT_TRUE(messages().empty());
 }

@@ -26,13 +26,20 @@ void key(Driver& d, const QString& arg) {
     int qtKey = 0;
     QString text;
     static const QHash<QString, int> named = {
-        {QStringLiteral("Enter"), Qt::Key_Return},      {QStringLiteral("Backspace"), Qt::Key_Backspace},
-        {QStringLiteral("Left"), Qt::Key_Left},         {QStringLiteral("Right"), Qt::Key_Right},
-        {QStringLiteral("Up"), Qt::Key_Up},             {QStringLiteral("Down"), Qt::Key_Down},
-        {QStringLiteral("Comma"), Qt::Key_Comma},       {QStringLiteral("Period"), Qt::Key_Period},
-        {QStringLiteral("Plus"), Qt::Key_Plus},         {QStringLiteral("Minus"), Qt::Key_Minus},
-        {QStringLiteral("Asterisk"), Qt::Key_Asterisk}, {QStringLiteral("Slash"), Qt::Key_Slash},
-        {QStringLiteral("Equal"), Qt::Key_Equal},       {QStringLiteral("F1"), Qt::Key_F1},
+        {QStringLiteral("Enter"), Qt::Key_Return},
+        {QStringLiteral("Backspace"), Qt::Key_Backspace},
+        {QStringLiteral("Left"), Qt::Key_Left},
+        {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Down"), Qt::Key_Down},
+        {QStringLiteral("Comma"), Qt::Key_Comma},
+        {QStringLiteral("Period"), Qt::Key_Period},
+        {QStringLiteral("Plus"), Qt::Key_Plus},
+        {QStringLiteral("Minus"), Qt::Key_Minus},
+        {QStringLiteral("Asterisk"), Qt::Key_Asterisk},
+        {QStringLiteral("Slash"), Qt::Key_Slash},
+        {QStringLiteral("Equal"), Qt::Key_Equal},
+        {QStringLiteral("F1"), Qt::Key_F1},
     };
     static const QHash<QString, int> keypad = {
         {QStringLiteral("NumpadPlus"), Qt::Key_Plus},

@@ -1,7 +1,7 @@
 #include "driver/CollectionWords.h"
 
-#include "driver/Driver.h"
 #include "collection/MDIFormMain.h"
+#include "driver/Driver.h"
 #include "ui/GridCellEditor.h"
 
 #include <QApplication>
@@ -171,7 +171,8 @@ bool runCollectionWord(const QString& word, const QString& arg, const DriverOutp
 }
 
 void registerCollectionWords(DriverWords& words) {
-    for (const QString word : {QStringLiteral("leaf"), QStringLiteral("cell"), QStringLiteral("print")})
+    for (const QString& word :
+         {QStringLiteral("leaf"), QStringLiteral("cell"), QStringLiteral("print")})
         words.add(word, [word](Driver& d, const QString& arg, const QString&) {
             return runCollectionWord(
                 word, arg, [&d](const QString& s) { d.print(s); },

@@ -80,9 +80,9 @@ void click(Driver& d, const QString& word, const QString& arg) {
 
 void mouse(Driver& d, const QString& arg) {
     const QStringList parts = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    static const QStringList actions = {
-        QStringLiteral("move"),  QStringLiteral("left"), QStringLiteral("right"),
-        QStringLiteral("press"), QStringLiteral("drag"), QStringLiteral("release")};
+    static const QStringList actions = {QStringLiteral("move"),  QStringLiteral("left"),
+                                        QStringLiteral("right"), QStringLiteral("press"),
+                                        QStringLiteral("drag"),  QStringLiteral("release")};
     bool okX = false, okY = false;
     const double x = parts.value(2).toDouble(&okX);
     const double y = parts.value(3).toDouble(&okY);
@@ -97,7 +97,8 @@ void mouse(Driver& d, const QString& arg) {
     // A drawing has user coordinates; anything else is measured in pixels.
     QPointF local(x, y);
     if (auto* area = qobject_cast<DrawingArea*>(c)) local = area->toPixel(local);
-    const QPoint at = c->mapTo(c->window(), QPoint(int(std::floor(local.x())), int(std::floor(local.y()))));
+    const QPoint at =
+        c->mapTo(c->window(), QPoint(int(std::floor(local.x())), int(std::floor(local.y()))));
     const QString& action = parts[1];
     if (action == QLatin1String("left") || action == QLatin1String("right"))
         clickAt(d, handle, action == QLatin1String("left") ? Qt::LeftButton : Qt::RightButton, at);
@@ -218,16 +219,26 @@ void print(Driver& d, const QString& arg) {
     QWidget* c = d.control(arg);
     if (!c) return;
     QString text;
-    if (auto* b = qobject_cast<Button*>(c)) text = b->caption();
-    else if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
-    else if (auto* le = qobject_cast<QLineEdit*>(c)) text = le->text();
-    else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) text = pe->toPlainText();
-    else if (auto* te = qobject_cast<QTextEdit*>(c)) text = te->toPlainText();
-    else if (auto* ab = qobject_cast<QAbstractButton*>(c)) text = ab->text();
-    else if (auto* cb = qobject_cast<QComboBox*>(c)) text = cb->currentText();
-    else if (auto* s = qobject_cast<QAbstractSlider*>(c)) text = QString::number(s->value());
-    else if (auto* t = qobject_cast<QTabWidget*>(c)) text = withoutMnemonic(t->tabText(t->currentIndex()));
-    else text = c->windowTitle();
+    if (auto* b = qobject_cast<Button*>(c))
+        text = b->caption();
+    else if (auto* l = qobject_cast<QLabel*>(c))
+        text = l->text();
+    else if (auto* le = qobject_cast<QLineEdit*>(c))
+        text = le->text();
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(c))
+        text = pe->toPlainText();
+    else if (auto* te = qobject_cast<QTextEdit*>(c))
+        text = te->toPlainText();
+    else if (auto* ab = qobject_cast<QAbstractButton*>(c))
+        text = ab->text();
+    else if (auto* cb = qobject_cast<QComboBox*>(c))
+        text = cb->currentText();
+    else if (auto* s = qobject_cast<QAbstractSlider*>(c))
+        text = QString::number(s->value());
+    else if (auto* t = qobject_cast<QTabWidget*>(c))
+        text = withoutMnemonic(t->tabText(t->currentIndex()));
+    else
+        text = c->windowTitle();
     d.print(text);
 }
 
@@ -279,32 +290,25 @@ template <class F> DriverWord always(F f) {
 } // namespace
 
 void registerControlWords(DriverWords& words) {
-    for (const QString word :
+    for (const QString& word :
          {QStringLiteral("click"), QStringLiteral("dblclick"), QStringLiteral("rclick")})
         words.add(word, always([word](Driver& d, const QString& arg, const QString&) {
                       click(d, word, arg);
                   }));
-    words.add(QStringLiteral("mouse"), always([](Driver& d, const QString& arg, const QString&) {
-                  mouse(d, arg);
-              }));
-    words.add(QStringLiteral("set"), always([](Driver& d, const QString&, const QString& rest) {
-                  set(d, rest);
-              }));
-    words.add(QStringLiteral("select"), always([](Driver& d, const QString& arg, const QString&) {
-                  select(d, arg);
-              }));
-    words.add(QStringLiteral("menu"), always([](Driver& d, const QString& arg, const QString&) {
-                  menu(d, arg);
-              }));
-    words.add(QStringLiteral("print"), always([](Driver& d, const QString& arg, const QString&) {
-                  print(d, arg);
-              }));
-    words.add(QStringLiteral("state"), always([](Driver& d, const QString& arg, const QString&) {
-                  state(d, arg);
-              }));
-    words.add(QStringLiteral("pixel"), always([](Driver& d, const QString& arg, const QString&) {
-                  pixel(d, arg);
-              }));
+    words.add(QStringLiteral("mouse"),
+              always([](Driver& d, const QString& arg, const QString&) { mouse(d, arg); }));
+    words.add(QStringLiteral("set"),
+              always([](Driver& d, const QString&, const QString& rest) { set(d, rest); }));
+    words.add(QStringLiteral("select"),
+              always([](Driver& d, const QString& arg, const QString&) { select(d, arg); }));
+    words.add(QStringLiteral("menu"),
+              always([](Driver& d, const QString& arg, const QString&) { menu(d, arg); }));
+    words.add(QStringLiteral("print"),
+              always([](Driver& d, const QString& arg, const QString&) { print(d, arg); }));
+    words.add(QStringLiteral("state"),
+              always([](Driver& d, const QString& arg, const QString&) { state(d, arg); }));
+    words.add(QStringLiteral("pixel"),
+              always([](Driver& d, const QString& arg, const QString&) { pixel(d, arg); }));
 }
 
 } // namespace vuvovo

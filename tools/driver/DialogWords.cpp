@@ -35,9 +35,12 @@ QHash<QString, std::deque<std::optional<QString>>>& answers() {
 std::optional<QString> nextAnswer(const QString& kind) {
     auto& queue = answers()[kind];
     if (queue.empty()) return std::nullopt;
-    std::optional<QString> a = queue.front();
+    // Copied out as a flag and a text: GCC 12 takes a copied optional<QString> for unset.
+    const bool cancel = !queue.front().has_value();
+    const QString text = queue.front().value_or(QString());
     queue.pop_front();
-    return a;
+    if (cancel) return std::nullopt;
+    return text;
 }
 
 void record(Driver* driver, const QString& title, MessageIcon icon, const QString& text) {
@@ -79,7 +82,8 @@ void answer(Driver& d, const QString& arg) {
         answers()[kind].push_back(value.toLower());
         return;
     }
-    if (value.isEmpty() || value.contains(QLatin1String("..")) || value.startsWith(QLatin1Char('/')))
+    if (value.isEmpty() || value.contains(QLatin1String("..")) ||
+        value.startsWith(QLatin1Char('/')))
         return d.error(QStringLiteral("not a file of the data folder: ") + value);
     answers()[kind].push_back(value);
 }
@@ -113,10 +117,11 @@ void installDialogAnswers(Driver* driver) {
         if (!c) return std::nullopt;
         return QColor::fromString(*c);
     });
-    setRetryHandler([driver](QWidget*, const QString& text, const QString& title, MessageIcon icon) {
-        record(driver, title, icon, text);
-        return nextAnswer(QStringLiteral("retry")).has_value();
-    });
+    setRetryHandler(
+        [driver](QWidget*, const QString& text, const QString& title, MessageIcon icon) {
+            record(driver, title, icon, text);
+            return nextAnswer(QStringLiteral("retry")).has_value();
+        });
     setQuestionHandler([driver](QWidget*, const QString& text, const QString& title, bool) {
         record(driver, title, MessageIcon::Question, text);
         const std::optional<QString> a = nextAnswer(QStringLiteral("question"));

@@ -56,11 +56,13 @@ void registerProgramWords(DriverWords& words) {
                       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
               }));
     words.add(QStringLiteral("messages"), always([](Driver& d, const QString&, const QString&) {
-                  for (const QString& m : d.takeMessages()) d.print(m);
+                  for (const QString& m : d.takeMessages())
+                      d.print(m);
               }));
     words.add(QStringLiteral("settings"), always([](Driver& d, const QString&, const QString&) {
                   AppSettings::sync();
-                  for (const QString& line : AppSettings::dump()) d.print(line);
+                  for (const QString& line : AppSettings::dump())
+                      d.print(line);
               }));
     words.add(QStringLiteral("file"), always([](Driver& d, const QString& arg, const QString&) {
                   if (arg.isEmpty() || arg.contains(QLatin1String("..")) ||
@@ -72,7 +74,8 @@ void registerProgramWords(DriverWords& words) {
                   QString text = QString::fromUtf8(f.readAll());
                   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
                   if (text.endsWith(QLatin1Char('\n'))) text.chop(1);
-                  for (const QString& line : text.split(QLatin1Char('\n'))) d.print(line);
+                  for (const QString& line : text.split(QLatin1Char('\n')))
+                      d.print(line);
               }));
     words.add(QStringLiteral("shot"), always([](Driver& d, const QString& arg, const QString&) {
                   const QStringList parts = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -113,7 +116,8 @@ Driver::~Driver() {
 
 int Driver::run(std::istream& in) {
     std::string line;
-    while (std::getline(in, line)) runLine(QString::fromStdString(line));
+    while (std::getline(in, line))
+        runLine(QString::fromStdString(line));
     return hadError_ ? 2 : 0;
 }
 

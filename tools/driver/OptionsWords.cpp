@@ -18,8 +18,7 @@ void mode(Driver& d, const QString& arg) {
     FormRechner* form = d.calculator();
     if (!form) return;
     const QStringList parts = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() != 2)
-        return d.error(QStringLiteral("mode takes a name and a value: ") + arg);
+    if (parts.size() != 2) return d.error(QStringLiteral("mode takes a name and a value: ") + arg);
     const QString& name = parts[0];
     const QString& value = parts[1];
     auto oneOf = [&](std::initializer_list<const char*> values) {

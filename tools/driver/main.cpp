@@ -8,12 +8,13 @@
 #include <iostream>
 #include <memory>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // A fresh settings and data folder for every run, unless the caller chose one.
     QTemporaryDir scratch;
-    if (!std::getenv("XDG_CONFIG_HOME")) qputenv("XDG_CONFIG_HOME", (scratch.path() + "/config").toLocal8Bit());
-    if (!std::getenv("XDG_DATA_HOME")) qputenv("XDG_DATA_HOME", (scratch.path() + "/data").toLocal8Bit());
+    if (!std::getenv("XDG_CONFIG_HOME"))
+        qputenv("XDG_CONFIG_HOME", (scratch.path() + "/config").toLocal8Bit());
+    if (!std::getenv("XDG_DATA_HOME"))
+        qputenv("XDG_DATA_HOME", (scratch.path() + "/data").toLocal8Bit());
     if (!std::getenv("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
