@@ -141,7 +141,7 @@ bool cursorOver(const QWidget* w) {
 
 } // namespace
 
-Button::Button(QWidget* parent) : QWidget(parent) {
+Button::Button(QWidget* parent) : QAbstractButton(parent) {
     // Corners left unpainted show the window's skin behind the key, also in a grab of the
     // key alone, which would otherwise fill them with the palette.
     setAutoFillBackground(false);
@@ -185,7 +185,10 @@ bool Button::event(QEvent* event) {
             return true;
         }
     }
-    return QWidget::event(event);
+    // A disabled Qt button swallows mouse presses; a switched-off key lets them through to
+    // the window, where a right click still opens the menu.
+    if (!isEnabled() && dynamic_cast<QMouseEvent*>(event)) return QWidget::event(event);
+    return QAbstractButton::event(event);
 }
 
 void Button::accessKey() {
@@ -197,7 +200,7 @@ void Button::accessKey() {
 }
 
 void Button::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    QAbstractButton::showEvent(event);
     // Hover follows enter and leave events; a key that first appears under a resting cursor
     // gets no enter event of its own on every platform, so it looks once, whether BtnRun is
     // on or not.
@@ -358,23 +361,24 @@ void Button::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoi
 }
 
 void Button::mousePressEvent(QMouseEvent* event) {
-    releaseEndsDoubleClick_ = false;
     press(event->button(), event->modifiers(), event->position().toPoint());
+    // The left button goes down as Qt's button does, which clicks on a release over it.
+    if (event->button() == Qt::LeftButton) QAbstractButton::mousePressEvent(event);
 }
 
 void Button::mouseReleaseEvent(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
     const QPoint pos = event->position().toPoint();
-    const bool endsDoubleClick =
-        button == Qt::LeftButton && std::exchange(releaseEndsDoubleClick_, false);
     leftDown_ = false;
     if (button != Qt::RightButton) setLook(Normal);
 
     // A handler may close the window and delete the key.
     const QPointer<Button> alive(this);
     emit mouseUp(button, event->modifiers(), pos.x(), pos.y());
-    if (!alive || button != Qt::LeftButton || endsDoubleClick || !rect().contains(pos)) return;
-    emit clicked();
+    if (!alive || button != Qt::LeftButton) return;
+    // Qt clicks when the button went down through it and comes up over it; after a double
+    // click it is not down, so that release is no further click.
+    QAbstractButton::mouseReleaseEvent(event);
     if (alive) setLook(Normal);
 }
 
@@ -384,11 +388,11 @@ void Button::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     // The second press of a double click counts as a click of its own, and then goes down
-    // like a shifted press at (1, 1); its release is no further click.
+    // like a shifted press at (1, 1); Qt's button is not down then, so its release is no
+    // further click.
     const QPointer<Button> alive(this);
     emit clicked();
     if (!alive) return;
-    releaseEndsDoubleClick_ = true;
     press(Qt::LeftButton, Qt::ShiftModifier, QPoint(1, 1));
 }
 
@@ -422,12 +426,12 @@ void Button::enterHover() {
 }
 
 void Button::enterEvent(QEnterEvent* event) {
-    QWidget::enterEvent(event);
+    QAbstractButton::enterEvent(event);
     if (btnRun_) enterHover();
 }
 
 void Button::leaveEvent(QEvent* event) {
-    QWidget::leaveEvent(event);
+    QAbstractButton::leaveEvent(event);
     leaveHover();
 }
 
@@ -439,7 +443,7 @@ void Button::leaveHover() {
 }
 
 void Button::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
+    QAbstractButton::hideEvent(event);
     leaveHover();
 }
 
@@ -449,23 +453,23 @@ void Button::syncHoverWithCursor() {
 
 void Button::focusInEvent(QFocusEvent* event) {
     focus_ = true;
-    QWidget::focusInEvent(event);
+    QAbstractButton::focusInEvent(event);
     update();
 }
 
 void Button::focusOutEvent(QFocusEvent* event) {
     focus_ = false;
-    QWidget::focusOutEvent(event);
+    QAbstractButton::focusOutEvent(event);
     update();
 }
 
 void Button::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) update();
-    QWidget::changeEvent(event);
+    QAbstractButton::changeEvent(event);
 }
 
 void Button::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    QAbstractButton::resizeEvent(event);
     look_ = Normal;
     update();
     // The window may set BtnRun before it places the key; the shape follows the size.
@@ -487,7 +491,7 @@ constexpr int kElementHover = 33023;
 
 } // namespace
 
-Element::Element(QWidget* parent) : QWidget(parent) {
+Element::Element(QWidget* parent) : QAbstractButton(parent) {
     btnColor_ = buttonTextColour(this);
     foreColor_ = btnColor_;
     // A cell has no shape: what its looks leave unpainted is the cleared background.
@@ -569,23 +573,25 @@ void Element::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPo
     emit mouseDown(button, modifiers, pos.x(), pos.y());
 }
 
+bool Element::event(QEvent* event) {
+    if (!isEnabled() && dynamic_cast<QMouseEvent*>(event)) return QWidget::event(event);
+    return QAbstractButton::event(event);
+}
+
 void Element::mousePressEvent(QMouseEvent* event) {
-    releaseEndsDoubleClick_ = false;
     press(event->button(), event->modifiers(), event->position().toPoint());
+    if (event->button() == Qt::LeftButton) QAbstractButton::mousePressEvent(event);
 }
 
 void Element::mouseReleaseEvent(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
     const QPoint pos = event->position().toPoint();
-    const bool endsDoubleClick =
-        button == Qt::LeftButton && std::exchange(releaseEndsDoubleClick_, false);
     leftDown_ = false;
     if (button != Qt::RightButton) setLook(Button::Normal);
     const QPointer<Element> alive(this);
     emit mouseUp(button, event->modifiers(), pos.x(), pos.y());
-    // The cell's click draws nothing of its own.
-    if (alive && button == Qt::LeftButton && !endsDoubleClick && rect().contains(pos))
-        emit clicked();
+    // The cell's click draws nothing of its own; Qt clicks on a release over it.
+    if (alive && button == Qt::LeftButton) QAbstractButton::mouseReleaseEvent(event);
 }
 
 void Element::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -596,7 +602,6 @@ void Element::mouseDoubleClickEvent(QMouseEvent* event) {
     const QPointer<Element> alive(this);
     emit clicked();
     if (!alive) return;
-    releaseEndsDoubleClick_ = true;
     press(Qt::LeftButton, Qt::ShiftModifier, QPoint(1, 1));
 }
 
@@ -607,17 +612,17 @@ void Element::enterHover() {
 }
 
 void Element::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    QAbstractButton::showEvent(event);
     if (!std::exchange(shownOnce_, true) && cursorOver(this) && !hover_) enterHover();
 }
 
 void Element::enterEvent(QEnterEvent* event) {
-    QWidget::enterEvent(event);
+    QAbstractButton::enterEvent(event);
     if (!hover_) enterHover();
 }
 
 void Element::leaveEvent(QEvent* event) {
-    QWidget::leaveEvent(event);
+    QAbstractButton::leaveEvent(event);
     if (!hover_) return;
     hover_ = false;
     setLook(Button::Normal);
@@ -626,11 +631,11 @@ void Element::leaveEvent(QEvent* event) {
 
 void Element::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) update();
-    QWidget::changeEvent(event);
+    QAbstractButton::changeEvent(event);
 }
 
 void Element::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
+    QAbstractButton::resizeEvent(event);
     look_ = Button::Normal;
     update();
 }

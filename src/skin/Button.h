@@ -1,5 +1,5 @@
 #pragma once
-#include <QWidget>
+#include <QAbstractButton>
 
 class QPainter;
 class QTimer;
@@ -12,7 +12,12 @@ namespace vuvovo {
 // An "&" in the caption marks the access key (Alt and the letter), as on a push button; "&&"
 // shows one "&". The access key, and Enter on the default key of a window, click the key and
 // show it pressed for 300 ms.
-class Button : public QWidget {
+//
+// Qt's button does the mouse click on release over the key, the focus and the disabled
+// state; the key keeps what its rules do differently: Space clicks on the press (and repeats),
+// the access key clicks at once, the default key works outside a dialog, a double click
+// clicks on its second press, and the right button never clicks.
+class Button : public QAbstractButton {
     Q_OBJECT
 public:
     enum Look { Normal = 0, Pressed = 2 };
@@ -65,7 +70,6 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void clicked();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseOut();
@@ -111,8 +115,6 @@ private:
     bool focus_ = false;
     Look look_ = Normal;
     Qt::MouseButton lastButton_ = Qt::LeftButton;
-    // The release that ends a double click has already been counted as a click.
-    bool releaseEndsDoubleClick_ = false;
     bool default_ = false;
     // The cursor is looked at once, when the key is first shown.
     bool shownOnce_ = false;
@@ -127,7 +129,7 @@ private:
 // ("symbol*rest" draws the symbol above the rest), a fixed orange hover frame, and no
 // keyboard, focus ring or shape. Its hover is always on; entering it also reports a
 // mouseMove with no button at (0, 0), which the table takes as "the mouse is on this cell".
-class Element : public QWidget {
+class Element : public QAbstractButton {
     Q_OBJECT
 public:
     explicit Element(QWidget* parent = nullptr);
@@ -144,13 +146,13 @@ public:
     bool isHovered() const { return hover_; }
 
 signals:
-    void clicked();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseMove(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseOut();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -172,7 +174,6 @@ private:
     bool hover_ = false;
     bool leftDown_ = false;
     bool shownOnce_ = false;
-    bool releaseEndsDoubleClick_ = false;
     Button::Look look_ = Button::Normal;
     Qt::MouseButton lastButton_ = Qt::LeftButton;
 };
