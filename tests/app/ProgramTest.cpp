@@ -7,6 +7,7 @@
 #include "services/MessageService.h"
 #include "services/Settings.h"
 #include "skin/Button.h"
+#include "support/WindowKit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,17 +26,9 @@ namespace {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    QStringList messages;
-    QStringList titles;
-    void SetUp() override {
-        setMessageHandler([this](QWidget*, const QString& text, const QString& title, MessageIcon) {
-            messages << text;
-            titles << title;
-        });
-        removePath(stackPath());
-    }
+    MessageRecorder recorder;
+    void SetUp() override { removePath(stackPath()); }
     void TearDown() override {
-        setMessageHandler({});
         removePath(stackPath());
         removePath(dataFolder() + QStringLiteral("/Constant.dat"));
         removePath(AppSettings::fileName());
@@ -69,7 +62,7 @@ protected:
         return s;
     }
     static void chooseBase(Program& program, const char* option) {
-        program.options()->findChild<QRadioButton*>(QLatin1String(option))->click();
+        if (auto* button = child<QRadioButton>(program.options(), option)) button->click();
     }
 };
 
@@ -79,7 +72,7 @@ TEST_F(ProgramTest, AFirstStartHasAClearedStackAndNoMessage) {
     Program program;
     program.start();
     ASSERT_TRUE(program.calculator());
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join('|').toStdString();
     const Stack& s = program.calculator()->model().stack();
     EXPECT_EQ(s[1].label, "  1: ");
     EXPECT_EQ(s[1].tag, "     ");
@@ -102,8 +95,9 @@ TEST_F(ProgramTest, ADamagedStackFileGivesWhatCouldBeReadAndOneMessage) {
                                         "\"  4: \"\r\nbroken\r\n"));
     Program program;
     program.start();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QLatin1String("3"))) << messages[0].toStdString();
+    ASSERT_EQ(recorder.texts().size(), 1);
+    EXPECT_TRUE(recorder.texts()[0].contains(QLatin1String("3")))
+        << recorder.texts()[0].toStdString();
     const Stack& s = program.calculator()->model().stack();
     EXPECT_EQ(s[3].text, "33");
     EXPECT_EQ(s[4].text, std::string(22, ' '));
@@ -115,7 +109,7 @@ TEST_F(ProgramTest, ADamagedConstantsFileIsReportedOnce) {
     writeData(QStringLiteral("Constant.dat"), QByteArray("\"pi\"\r\n\"tw"));
     Program program;
     program.start();
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(recorder.texts().size(), 1);
     program.shutdown();
 }
 
@@ -165,14 +159,14 @@ TEST_F(ProgramTest, FilesThatOpenButCannotBeReadGiveTheirMessageAndTheReason) {
     const QString reason = QString::fromLocal8Bit(std::strerror(EISDIR));
     for (const char* name : {"Constant.dat", "TEST"}) {
         SCOPED_TRACE(name);
-        messages.clear();
+        recorder.clear();
         const QString path = dataFolder() + QLatin1Char('/') + QLatin1String(name);
         blockWithFolder(path);
         Program program;
         ASSERT_NO_THROW(program.start());
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].contains(path)) << messages[0].toStdString();
-        EXPECT_TRUE(messages[0].contains(reason)) << messages[0].toStdString();
+        ASSERT_EQ(recorder.texts().size(), 1);
+        EXPECT_TRUE(recorder.texts()[0].contains(path)) << recorder.texts()[0].toStdString();
+        EXPECT_TRUE(recorder.texts()[0].contains(reason)) << recorder.texts()[0].toStdString();
         EXPECT_EQ(program.calculator()->model().stack()[1].text, std::string(22, ' '));
         program.shutdown();
         removePath(path);
@@ -198,19 +192,19 @@ TEST_F(ProgramTest, AStoredOpacityThatIsNoWholeNumberShowsErrorTransparenz) {
     } cases[] = {{"128", false, 128}, {"abc", true, 255}, {"12.5", true, 255}, {"", true, 255}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        messages.clear();
-        titles.clear();
+        recorder.clear();
         AppSettings::setValue(QStringLiteral("CalcTransp"), QLatin1String(c.stored));
         Program program;
         program.start();
         EXPECT_EQ(program.calculator()->calcTransp(), c.opacity);
         if (c.error) {
-            ASSERT_EQ(messages.size(), 2);
-            EXPECT_EQ(messages[0], "Error Transparenz");
-            EXPECT_TRUE(messages[1].contains(QLatin1String(c.stored))) << messages[1].toStdString();
-            EXPECT_EQ(titles, QStringList({"Orvel-Calculator", "Orvel-Calculator"}));
+            ASSERT_EQ(recorder.texts().size(), 2);
+            EXPECT_EQ(recorder.texts()[0], "Error Transparenz");
+            EXPECT_TRUE(recorder.texts()[1].contains(QLatin1String(c.stored)))
+                << recorder.texts()[1].toStdString();
+            EXPECT_EQ(recorder.titles(), QStringList({"Orvel-Calculator", "Orvel-Calculator"}));
         } else {
-            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+            EXPECT_TRUE(recorder.texts().isEmpty()) << recorder.texts().join('|').toStdString();
         }
         program.shutdown();
         // The shutdown stores the opacity in force, so the next start is quiet again.
@@ -222,17 +216,17 @@ TEST_F(ProgramTest, AStoredOpacityThatIsNoWholeNumberShowsErrorTransparenz) {
 TEST_F(ProgramTest, AStackFileThatCannotBeWrittenIsReportedOnceAndTriedAgain) {
     Program program;
     program.start();
-    ASSERT_TRUE(messages.isEmpty());
+    ASSERT_TRUE(recorder.texts().isEmpty());
     blockWithFolder(stackPath());
     program.calculator()->runKey(QStringLiteral("Command1(6)")); // 7
     EXPECT_FALSE(program.saveState());
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(stackPath())) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(QString::fromLocal8Bit(std::strerror(EISDIR))));
+    ASSERT_EQ(recorder.texts().size(), 1);
+    EXPECT_TRUE(recorder.texts()[0].contains(stackPath())) << recorder.texts()[0].toStdString();
+    EXPECT_TRUE(recorder.texts()[0].contains(QString::fromLocal8Bit(std::strerror(EISDIR))));
     // Every further save fails as well, without a word more.
     program.calculator()->runKey(QStringLiteral("Command1(7)")); // 78
     EXPECT_FALSE(program.saveState());
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(recorder.texts().size(), 1);
 
     // The next change tries again, and succeeds once the file can be written.
     removePath(stackPath());
@@ -240,17 +234,17 @@ TEST_F(ProgramTest, AStackFileThatCannotBeWrittenIsReportedOnceAndTriedAgain) {
     for (int i = 0; i < 60 && !QFileInfo::exists(stackPath()); ++i)
         QTest::qWait(50);
     EXPECT_EQ(stackOnDisk()[1].text, "789");
-    EXPECT_EQ(messages.size(), 1);
+    EXPECT_EQ(recorder.texts().size(), 1);
 
     // A new failure after a success is shown again; the shutdown tries once more.
     blockWithFolder(stackPath());
     program.calculator()->runKey(QStringLiteral("Command1(0)")); // 7891
     EXPECT_FALSE(program.saveState());
-    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(recorder.texts().size(), 2);
     removePath(stackPath());
     program.shutdown();
     EXPECT_EQ(stackOnDisk()[1].text, "7891");
-    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(recorder.texts().size(), 2);
 }
 
 TEST_F(ProgramTest, TheStackFileOnDiskAlwaysMatchesTheBaseOnDisk) {
@@ -267,8 +261,8 @@ TEST_F(ProgramTest, TheStackFileOnDiskAlwaysMatchesTheBaseOnDisk) {
     chooseBase(program, "OptionHex");
     ASSERT_EQ(modeText(program.calculator()->model().zBasis()), "HEX");
     EXPECT_FALSE(program.saveState());
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(settings)) << messages[0].toStdString();
+    ASSERT_EQ(recorder.texts().size(), 1);
+    EXPECT_TRUE(recorder.texts()[0].contains(settings)) << recorder.texts()[0].toStdString();
     EXPECT_EQ(stackOnDisk()[1].tag, "") << stackOnDisk()[1].text;
     EXPECT_EQ(QString::fromStdString(stackOnDisk()[1].text).trimmed(), "255");
 
@@ -283,7 +277,7 @@ TEST_F(ProgramTest, TheStackFileOnDiskAlwaysMatchesTheBaseOnDisk) {
     blockWithFolder(stackPath());
     chooseBase(program, "OptionDec");
     EXPECT_FALSE(program.saveState());
-    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(recorder.texts().size(), 2);
     EXPECT_TRUE(settingOnDisk("ZBasis=HEX")) << onDisk(settings);
     removePath(stackPath());
     program.shutdown();

@@ -33,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/LineEditView.h"
+#include "support/WindowKit.h"
 
 using namespace vuvovo;
 
@@ -64,22 +65,13 @@ public:
     int calls = 0;
 };
 
-struct Message {
-    QString text, title;
-    MessageIcon icon;
-};
-
 class CollectionTest : public ::testing::Test {
 protected:
-    std::vector<Message> messages;
+    MessageRecorder recorder;
 
     void SetUp() override {
         setLanguage(QStringLiteral("Eng"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        setMessageHandler(
-            [this](QWidget*, const QString& text, const QString& title, MessageIcon icon) {
-                messages.push_back({text, title, icon});
-            });
         // "Rectangle" and "Statistic" stand for real windows; "Square" has none.
         registerToolWindow(QStringLiteral("FormRechteck"),
                            [] { return new FormTestRoot(QStringLiteral("FormRechteck")); });
@@ -92,7 +84,6 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         unregisterToolWindow(QStringLiteral("FormRechteck"));
         unregisterToolWindow(QStringLiteral("FormStatistik"));
-        setMessageHandler({});
         setLanguage(QStringLiteral("Eng"));
         QLocale::setDefault(QLocale::c());
     }
@@ -279,9 +270,9 @@ TEST_F(CollectionTest, LanguageChangeClosesTheFrameAndTheNextOneIsGerman) {
     EXPECT_EQ(w->calculateButton()->text(), "Berechnen");
     EXPECT_EQ(w->resetButton()->text(), "Eingaben löschen");
     w->Calculate();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Zuwenig Eingaben");
-    EXPECT_EQ(messages[0].title, "Error");
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].text, "Zuwenig Eingaben");
+    EXPECT_EQ(recorder.messages[0].title, "Error");
 }
 
 TEST_F(CollectionTest, CloseCallClosesTheFrame) {
@@ -308,14 +299,14 @@ TEST_F(CollectionTest, CountRuleMessages) {
         {{"3", "5", ""}, "Input fault"},     // square root of a negative number
     };
     for (const Case& c : cases) {
-        messages.clear();
+        recorder.messages.clear();
         w->Reset();
         type(w, c.texts);
         w->Calculate();
-        ASSERT_EQ(messages.size(), 1u) << c.message;
-        EXPECT_EQ(messages[0].text, c.message);
-        EXPECT_EQ(messages[0].title, "Error");
-        EXPECT_EQ(messages[0].icon, MessageIcon::Information);
+        ASSERT_EQ(recorder.messages.size(), 1u) << c.message;
+        EXPECT_EQ(recorder.messages[0].text, c.message);
+        EXPECT_EQ(recorder.messages[0].title, "Error");
+        EXPECT_EQ(recorder.messages[0].icon, MessageIcon::Information);
     }
     // Only the input fault of the formula itself reached the formula.
     EXPECT_EQ(w->calls, 1);
@@ -327,7 +318,7 @@ TEST_F(CollectionTest, FieldsAreReadWithCommasAndWrittenInTheUsersFormat) {
     ASSERT_TRUE(w);
     type(w, {"10,25", "1,5", ""});
     w->Calculate();
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
     EXPECT_EQ(w->field(1)->text(), "10.25");
     EXPECT_EQ(w->field(2)->text(), "1.5");
     EXPECT_EQ(w->field(3)->text(), "2.95803989154981");
@@ -359,7 +350,7 @@ TEST_F(CollectionTest, WrittenFieldsShowTheirWholeTextFromItsStart) {
     type(&w, {"1,23456789012345E+300", "-1,23456789012345E+300", ""});
     w.Calculate();
     QApplication::processEvents();
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
     EXPECT_EQ(w.field(2)->text(), "-1.23456789012345E+300");
     EXPECT_TRUE(w.field(3)->text().endsWith("E+150")) << w.field(3)->text().toStdString();
     for (int i = 1; i <= 3; ++i) {
@@ -371,7 +362,7 @@ TEST_F(CollectionTest, WrittenFieldsShowTheirWholeTextFromItsStart) {
     w.Reset();
     w.field(1)->setText(QStringLiteral("0,") + QString(60, QLatin1Char('0')));
     w.Calculate();
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(recorder.messages.size(), 1u);
     EXPECT_TRUE(w.field(1)->text().startsWith(QStringLiteral("0.000")));
     EXPECT_FALSE(showsWholeText(w.field(1)));
     EXPECT_EQ(w.field(1)->cursorPosition(), 0);
@@ -552,7 +543,7 @@ TEST_F(CollectionTest, ASecondGroupOfFieldsCalculatesOnItsOwn) {
     EXPECT_EQ(w.field(1, 1)->text(), "");
     EXPECT_EQ(w.fieldBackground(1, 1), SolverWindow::fieldColour());
     EXPECT_EQ(w.field(1)->text(), "9");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST_F(CollectionTest, DriverWords) {

@@ -15,6 +15,7 @@
 #include "ui/Twips.h"
 
 #include "../support/LineEditView.h"
+#include "support/WindowKit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -43,52 +44,31 @@ using namespace vuvovo;
 
 namespace {
 
-struct Message {
-    QString text, title;
-    MessageIcon icon;
-};
-
 class SolverWindows : public ::testing::Test {
 protected:
-    std::vector<Message> messages;
+    MessageRecorder recorder;
     FormRechner calc;
 
     void SetUp() override {
         setLanguage(QStringLiteral("Eng"));
         QLocale::setDefault(QLocale::c());
-        setMessageHandler(
-            [this](QWidget*, const QString& text, const QString& title, MessageIcon icon) {
-                messages.push_back({text, title, icon});
-            });
         AppContext::instance().setCalculator(&calc, &calc);
     }
     void TearDown() override {
         AppContext::instance().setCalculator(nullptr, nullptr);
-        setMessageHandler({});
         setLanguage(QStringLiteral("Eng"));
         QLocale::setDefault(QLocale::c());
     }
 
-    QStringList texts() const {
-        QStringList out;
-        for (const Message& m : messages)
-            out << m.text;
-        return out;
-    }
     void expectOneMessage(const QString& text, const QString& title) {
-        ASSERT_EQ(messages.size(), 1u) << texts().join(" | ").toStdString();
-        EXPECT_EQ(messages[0].text, text);
-        EXPECT_EQ(messages[0].title, title);
-        EXPECT_EQ(messages[0].icon, MessageIcon::Information);
-        messages.clear();
+        ASSERT_EQ(recorder.messages.size(), 1u) << recorder.texts().join(" | ").toStdString();
+        EXPECT_EQ(recorder.messages[0].text, text);
+        EXPECT_EQ(recorder.messages[0].title, title);
+        EXPECT_EQ(recorder.messages[0].icon, MessageIcon::Information);
+        recorder.messages.clear();
     }
     const Row& level1() { return calc.model().stack()[1]; }
 
-    template <class T> static T* child(QWidget* w, const char* name) {
-        T* c = w->findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(c) << name;
-        return c;
-    }
     static void click(QWidget* w, const char* name) {
         QTest::mouseClick(child<QAbstractButton>(w, name), Qt::LeftButton);
     }
@@ -120,7 +100,7 @@ protected:
 };
 
 TEST_F(EquationSolver, LoadsTheShippedListAndStartsCleared) {
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
     QFile shipped(shippedDataFolder() + QStringLiteral("/EQNSolve.txt"));
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     const auto entries = parseEquationList(shipped.readAll().toStdString());
@@ -148,7 +128,7 @@ TEST_F(EquationSolver, EveryShippedEquationPreparesCleanly) {
             << w->equationBox()->currentText().toStdString();
         EXPECT_FALSE(w->nameLabel(1)->text().isEmpty());
     }
-    EXPECT_TRUE(messages.empty()) << texts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join(" | ").toStdString();
 }
 
 TEST_F(EquationSolver, SolvesStepByStep) {
@@ -177,7 +157,7 @@ TEST_F(EquationSolver, SolvesStepByStep) {
     calculate();
     EXPECT_EQ(w->valueField(7)->text(), "1.4142136");
     EXPECT_LT(w->stepList()->count(), 9);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST_F(EquationSolver, ResultShowsWholeFromItsStart) {
@@ -299,7 +279,7 @@ TEST_F(EquationSolver, EngineKeepsVariablesWhileTheWindowLives) {
     w->valueField(2)->setText(QStringLiteral("k*3"));
     w->valueField(3)->setText(QStringLiteral("2"));
     calculate();
-    EXPECT_TRUE(messages.empty()) << texts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join(" | ").toStdString();
     EXPECT_EQ(w->valueField(7)->text(), "15");
 }
 
@@ -332,7 +312,7 @@ TEST_F(EquationSolver, ListIsEditedSavedAndLoaded) {
     click(w.get(), "cmdLOAD");
     ASSERT_EQ(w->equationBox()->count(), shipped);
     EXPECT_EQ(w->equationBox()->itemText(shipped - 1), "y=a*x, line");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
 
     // A new window reads what was saved.
     FormSolveEQN again;
@@ -458,7 +438,8 @@ TEST_F(Zeros, CountsBeyondTheDoubleRangeAreClampedEverywhere) {
             EXPECT_EQ(w->grid()->rowCount(), c.after[a]) << what;
         }
     }
-    messages.clear(); // Calculate on empty cells may report them; only the count matters here
+    recorder.messages
+        .clear(); // Calculate on empty cells may report them; only the count matters here
 }
 
 TEST_F(Zeros, LongestLinesFitTheOutput) {
@@ -484,7 +465,7 @@ TEST_F(Zeros, CubicThroughTheCellEditor) {
     typeCell(3, QStringLiteral("1"));
     click(w.get(), "CommandBerechnen");
     EXPECT_EQ(w->output()->toPlainText(), "3\n1\n2\n");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST_F(Zeros, CellsHoldFormulasAndEmptyCellsAreZero) {
@@ -624,7 +605,7 @@ TEST_F(PqWindow, ComplexRootsArePushedAsTwoDimensionalValues) {
     solve(QStringLiteral("2"), QStringLiteral("5"));
     EXPECT_EQ(text(3)->text(), "-1 +2 i");
     EXPECT_EQ(text(4)->text(), "-1 -2 i");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
 
     QTest::mouseDClick(text(3), Qt::LeftButton);
     EXPECT_EQ(level1().tag, " Imag");
@@ -659,7 +640,7 @@ TEST_F(PqWindow, RealRootsArePushedAsText) {
     // Old roots in x1 and x2 are not inputs: a second Calculate gives the same.
     click(w.get(), "CommandBerechnen");
     EXPECT_EQ(text(3)->text(), "-0.5");
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST_F(PqWindow, TooFewAndFaultsAreReported) {
@@ -708,7 +689,7 @@ TEST_F(PqWindow, RootsAndInputsShowWholeFromTheirStart) {
                 << c.p << " Text(" << i << ") " << text(i)->text().toStdString();
         }
     }
-    EXPECT_TRUE(messages.empty()) << texts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join(" | ").toStdString();
 }
 
 TEST_F(PqWindow, ResetEmptiesAllFour) {
@@ -772,7 +753,7 @@ TEST_F(SimpsonWindow, DefaultsAndKnownIntegrals) {
         integrate(w->integrandBox()->itemText(i), QStringLiteral("1"), QStringLiteral("1,5"));
         EXPECT_FALSE(w->result()->text().isEmpty()) << w->integrandBox()->itemText(i).toStdString();
     }
-    EXPECT_TRUE(messages.empty()) << texts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join(" | ").toStdString();
 }
 
 TEST_F(SimpsonWindow, FaultsGiveInvalidFunctionNeverInfOrNan) {
@@ -858,7 +839,7 @@ TEST_F(SolverWindows, LeavesOpenTheWindowsInBothLanguages) {
     }
     closeFormulaCollection();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(messages.empty()) << texts().join(" | ").toStdString();
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join(" | ").toStdString();
 }
 
 TEST_F(SolverWindows, SharedSolverShowsItsMessagesInBoxes) {

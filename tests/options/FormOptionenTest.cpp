@@ -10,6 +10,7 @@
 #include "services/Settings.h"
 #include "services/WindowRegistry.h"
 #include "skin/Button.h"
+#include "support/WindowKit.h"
 #include "ui/GridCellEditor.h"
 #include "ui/Twips.h"
 
@@ -38,11 +39,6 @@ using namespace vuvovo;
 
 namespace {
 
-struct Message {
-    QString text, title;
-    MessageIcon icon;
-};
-
 QString constantsPath() {
     return dataFolder() + QStringLiteral("/Constant.dat");
 }
@@ -66,15 +62,11 @@ class OptionsTest : public ::testing::Test {
 protected:
     std::unique_ptr<FormRechner> calc;
     std::unique_ptr<FormOptionen> opt;
-    std::vector<Message> messages;
+    MessageRecorder recorder;
 
     void SetUp() override {
         setLanguage(QStringLiteral("Eng"));
         QFile::remove(constantsPath());
-        setMessageHandler(
-            [this](QWidget*, const QString& text, const QString& title, MessageIcon icon) {
-                messages.push_back({text, title, icon});
-            });
         calc = std::make_unique<FormRechner>();
         calc->move(600, 300);
         calc->show();
@@ -87,15 +79,12 @@ protected:
         AppContext::instance().setCalculator(nullptr, nullptr);
         calc.reset();
         setColourChooser({});
-        setMessageHandler({});
         setLanguage(QStringLiteral("Eng"));
         QApplication::processEvents();
     }
 
     template <class T = QWidget> T* ctl(const char* name) const {
-        T* w = opt->findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(w) << name;
-        return w;
+        return child<T>(opt.get(), name);
     }
     QAction* action(const char* name) const { return ctl<QAction>(name); }
     void click(const char* name) { QTest::mouseClick(ctl(name), Qt::LeftButton, {}, QPoint(6, 6)); }
@@ -111,9 +100,9 @@ protected:
         QApplication::processEvents();
     }
     QString level1() const {
-        return calc->findChild<QPlainTextEdit*>("Display")->toPlainText().section('\n', 9, 9);
+        return child<QPlainTextEdit>(calc.get(), "Display")->toPlainText().section('\n', 9, 9);
     }
-    QLabel* errorLabel() const { return calc->findChild<QLabel*>("LabelError"); }
+    QLabel* errorLabel() const { return child<QLabel>(calc.get(), "LabelError"); }
 };
 
 // ---------------------------------------------------------------------------------------
@@ -752,7 +741,7 @@ TEST_F(OptionsTest, ExitWritesTheGridAndTheMenuFollows) {
     opt->refreshConstantsMenu();
     EXPECT_TRUE(visibleEntries().isEmpty());
     EXPECT_FALSE(action("mnuKonstante")->isEnabled());
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST_F(OptionsTest, ExitThatCannotWriteKeepsTheWindowOpen) {
@@ -763,10 +752,10 @@ TEST_F(OptionsTest, ExitThatCannotWriteKeepsTheWindowOpen) {
     opt->showOptions();
     grid()->item(0, 0)->setText("kept");
     click("Command2");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "Error Could Not Open/Save Constant.dat");
-    EXPECT_EQ(messages[0].title, "Error");
-    EXPECT_EQ(messages[0].icon, MessageIcon::Information);
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].text, "Error Could Not Open/Save Constant.dat");
+    EXPECT_EQ(recorder.messages[0].title, "Error");
+    EXPECT_EQ(recorder.messages[0].icon, MessageIcon::Information);
     EXPECT_TRUE(opt->isVisible());
     EXPECT_EQ(opt->constants().name(1), "kept");
     QDir(path).removeRecursively();

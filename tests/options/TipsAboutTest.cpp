@@ -6,6 +6,7 @@
 #include "services/Language.h"
 #include "services/Settings.h"
 #include "skin/Button.h"
+#include "support/WindowKit.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -64,12 +65,6 @@ QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-template <class T> T* control(QWidget* window, const char* name) {
-    T* c = window->findChild<T*>(QLatin1String(name));
-    if (!c) ADD_FAILURE() << "no control " << name;
-    return c;
-}
-
 // Hands out the given numbers in turn and counts the draws; running dry fails the test.
 struct Draws {
     std::deque<double> values;
@@ -114,7 +109,7 @@ protected:
     void next(FormTipps& w, std::initializer_list<double> values) {
         draws_.values.assign(values);
         draws_.taken = 0;
-        QTest::mouseClick(control<Button>(&w, "Button1"), Qt::LeftButton);
+        QTest::mouseClick(child<Button>(&w, "Button1"), Qt::LeftButton);
     }
     Draws draws_;
 };
@@ -124,7 +119,7 @@ TEST_F(TipsTest, EveryTipInBothLanguages) {
         SCOPED_TRACE(lang);
         switchLanguage(QLatin1String(lang));
         auto w = load(1);
-        auto* label = control<QLabel>(w.get(), "LabelTipp");
+        auto* label = child<QLabel>(w.get(), "LabelTipp");
         for (int n = 1; n <= FormTipps::kTipCount; ++n) {
             if (n > 1) next(*w, {drawFor(n)});
             const TipTexts& t = kTipTable[n - 1];
@@ -154,7 +149,7 @@ TEST_F(TipsTest, NextDrawsAgainWhileTheSameTipComesUp) {
     next(*w, {drawFor(3), drawFor(3), drawFor(8)});
     EXPECT_EQ(w->tipNumber(), 8);
     EXPECT_EQ(draws_.taken, 3);
-    EXPECT_EQ(control<QLabel>(w.get(), "LabelTipp")->text(), u(kTipTable[7].eng));
+    EXPECT_EQ(child<QLabel>(w.get(), "LabelTipp")->text(), u(kTipTable[7].eng));
     // A different tip is taken at the first draw.
     next(*w, {drawFor(1)});
     EXPECT_EQ(w->tipNumber(), 1);
@@ -164,7 +159,7 @@ TEST_F(TipsTest, NextDrawsAgainWhileTheSameTipComesUp) {
 TEST_F(TipsTest, ClockSeededDrawsNeverRepeatAndReachEveryTip) {
     FormTipps w;
     w.setAttribute(Qt::WA_DeleteOnClose, false);
-    auto* next = control<Button>(&w, "Button1");
+    auto* next = child<Button>(&w, "Button1");
     std::set<int> seen{w.tipNumber()};
     int previous = w.tipNumber();
     for (int i = 0; i < 300; ++i) {
@@ -187,13 +182,13 @@ TEST_F(TipsTest, LoadsWithTheTextsOfItsLanguage) {
         SCOPED_TRACE(c.lang);
         switchLanguage(QLatin1String(c.lang));
         auto w = load(5);
-        auto* check = control<QCheckBox>(w.get(), "CheckTipps");
+        auto* check = child<QCheckBox>(w.get(), "CheckTipps");
         EXPECT_EQ(check->text(), u(c.checkCaption));
         EXPECT_TRUE(check->isChecked());
         // The buttons keep their captions in every language and show no hover highlight.
         for (auto [name, caption] :
              {std::pair{"Button1", "Next >>"}, std::pair{"Command2", "OK"}}) {
-            auto* b = control<Button>(w.get(), name);
+            auto* b = child<Button>(w.get(), name);
             EXPECT_EQ(b->caption(), QLatin1String(caption));
             EXPECT_FALSE(b->btnRun());
             EXPECT_EQ(b->foreColor(), 0);
@@ -221,18 +216,18 @@ TEST_F(TipsTest, LayoutAndColours) {
         {"CheckTipps", twipsRect(1470, 2565, 3120, 300)},
     };
     for (const auto& p : places)
-        EXPECT_EQ(control<QWidget>(w.get(), p.name)->geometry(), p.place) << p.name;
-    auto* label = control<QLabel>(w.get(), "LabelTipp");
+        EXPECT_EQ(child<QWidget>(w.get(), p.name)->geometry(), p.place) << p.name;
+    auto* label = child<QLabel>(w.get(), "LabelTipp");
     EXPECT_EQ(label->pos(), twipsRect(765, 570, 0, 0).topLeft());
     EXPECT_EQ(label->width(), px(3660));
     EXPECT_TRUE(label->wordWrap());
-    EXPECT_FALSE(control<QLabel>(w.get(), "Picture1")->pixmap().isNull());
+    EXPECT_FALSE(child<QLabel>(w.get(), "Picture1")->pixmap().isNull());
 
     // Light yellow behind the window and every control on it.
     const QImage shot = w->grab().toImage();
     EXPECT_EQ(QColor(shot.pixel(2, 2)), QColor(255, 255, 192));
     const QPoint underCheckBox =
-        control<QWidget>(w.get(), "CheckTipps")->geometry().topRight() + QPoint(-2, 2);
+        child<QWidget>(w.get(), "CheckTipps")->geometry().topRight() + QPoint(-2, 2);
     EXPECT_EQ(QColor(shot.pixel(underCheckBox)), QColor(255, 255, 192));
 }
 
@@ -241,9 +236,9 @@ TEST_F(TipsTest, LongestTipGrowsDownwardAndStaysAboveTheButtons) {
         SCOPED_TRACE(lang);
         switchLanguage(QLatin1String(lang));
         auto w = load(8);
-        auto* label = control<QLabel>(w.get(), "LabelTipp");
+        auto* label = child<QLabel>(w.get(), "LabelTipp");
         EXPECT_GE(label->height(), label->heightForWidth(label->width()));
-        EXPECT_LE(label->geometry().bottom(), control<Button>(w.get(), "Button1")->y());
+        EXPECT_LE(label->geometry().bottom(), child<Button>(w.get(), "Button1")->y());
     }
 }
 
@@ -251,14 +246,14 @@ TEST_F(TipsTest, HintFollowsTheLanguageButTheCheckBoxKeepsItsLoadLanguage) {
     auto w = load(4);
     switchLanguage(QStringLiteral("Deu"));
     next(*w, {drawFor(6)});
-    EXPECT_EQ(control<QLabel>(w.get(), "LabelTipp")->text(), u(kTipTable[5].deu));
-    EXPECT_EQ(control<QCheckBox>(w.get(), "CheckTipps")->text(), u("Show tipps at start"));
+    EXPECT_EQ(child<QLabel>(w.get(), "LabelTipp")->text(), u(kTipTable[5].deu));
+    EXPECT_EQ(child<QCheckBox>(w.get(), "CheckTipps")->text(), u("Show tipps at start"));
 }
 
 TEST_F(TipsTest, CheckBoxClicksWriteTipps) {
     auto w = load(1);
     w->show();
-    auto* check = control<QCheckBox>(w.get(), "CheckTipps");
+    auto* check = child<QCheckBox>(w.get(), "CheckTipps");
     QStringList reported;
     QObject::connect(w.get(), &FormTipps::tippsChanged, [&reported](bool show) {
         reported << (show ? QStringLiteral("True") : QStringLiteral("False"));
@@ -282,9 +277,7 @@ TEST_F(TipsTest, OkAndCloseBoxUnloadTheWindow) {
         void (*close)(FormTipps*);
     } ways[] = {
         {"OK",
-         [](FormTipps* w) {
-             QTest::mouseClick(w->findChild<Button*>(QStringLiteral("Command2")), Qt::LeftButton);
-         }},
+         [](FormTipps* w) { QTest::mouseClick(child<Button>(w, "Command2"), Qt::LeftButton); }},
         {"close box", [](FormTipps* w) { w->close(); }},
     };
     for (const auto& way : ways) {
@@ -330,10 +323,10 @@ TEST_F(AboutTest, ShowsIconNameAndLink) {
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool); // no taskbar entry
 
-    auto* picture = control<QLabel>(w, "Picture1");
+    auto* picture = child<QLabel>(w, "Picture1");
     EXPECT_EQ(picture->geometry(), twipsRect(202, 480, 480, 480));
     EXPECT_FALSE(picture->pixmap().isNull());
-    EXPECT_TRUE(control<QLabel>(w, "Label1")->text().contains(QLatin1String("Vuvovo")));
+    EXPECT_TRUE(child<QLabel>(w, "Label1")->text().contains(QLatin1String("Vuvovo")));
 
     const QUrl home(FormAbout::homePage());
     EXPECT_TRUE(home.isValid());
@@ -351,7 +344,7 @@ TEST_F(AboutTest, ShowsIconNameAndLink) {
     };
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.name);
-        auto* button = control<Button>(w, b.name);
+        auto* button = child<Button>(w, b.name);
         EXPECT_EQ(button->caption(), b.caption);
         EXPECT_EQ(button->geometry(), b.place);
         EXPECT_EQ(button->foreColor(), b.fore);
@@ -363,11 +356,11 @@ TEST_F(AboutTest, ShowsIconNameAndLink) {
 
 TEST_F(AboutTest, LinkOpensTheHomePageOnlyWhenClicked) {
     FormAbout* w = FormAbout::showAbout(nullptr);
-    QTest::mouseClick(control<Button>(w, "Command2"), Qt::LeftButton);
+    QTest::mouseClick(child<Button>(w, "Command2"), Qt::LeftButton);
     FormAbout::showAbout(nullptr);
     EXPECT_TRUE(opened_.empty());
 
-    QTest::mouseClick(control<Button>(w, "Command1"), Qt::LeftButton);
+    QTest::mouseClick(child<Button>(w, "Command1"), Qt::LeftButton);
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0], QUrl(FormAbout::homePage()));
     EXPECT_TRUE(w->isVisible()); // the window stays as it is
@@ -375,7 +368,7 @@ TEST_F(AboutTest, LinkOpensTheHomePageOnlyWhenClicked) {
 
 TEST_F(AboutTest, OkHidesAndTheMenuShowsTheSameWindowAgain) {
     QPointer<FormAbout> w = FormAbout::showAbout(nullptr);
-    QTest::mouseClick(control<Button>(w, "Command2"), Qt::LeftButton);
+    QTest::mouseClick(child<Button>(w, "Command2"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->isVisible());
@@ -436,7 +429,7 @@ TEST_F(AboutTest, OpensBesideTheCalculatorWhenTheOptionsWindowWasNeverShown) {
 
 TEST_F(AboutTest, NameLineFollowsTheLanguage) {
     FormAbout* w = FormAbout::showAbout(nullptr);
-    auto* label = control<QLabel>(w, "Label1");
+    auto* label = child<QLabel>(w, "Label1");
     EXPECT_TRUE(label->text().contains(QLatin1String("Scientific calculator")));
     switchLanguage(QStringLiteral("Deu"));
     EXPECT_TRUE(label->text().contains(u("Wissenschaftlicher Rechner")))

@@ -10,6 +10,7 @@
 #include "skin/SkinChooser.h"
 #include "skin/SkinEffects.h"
 #include "skin/SkinPicture.h"
+#include "support/WindowKit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,19 +34,12 @@
 namespace vuvovo {
 namespace {
 
-struct Message {
-    QString text, title;
-};
-
 // What every skin window test needs: a calculator in the application context, recorded
 // messages, answered file and colour dialogs, and pictures in a temporary folder.
 class SkinWindows : public ::testing::Test {
 protected:
     SkinWindows() {
         AppContext::instance().setCalculator(&calculator, &calculator);
-        setMessageHandler([this](QWidget*, const QString& text, const QString& title, MessageIcon) {
-            messages.push_back({text, title});
-        });
         setOpenFileChooser([this](QWidget*, const QString&, const QString& dir,
                                   const QString& filter) -> std::optional<QString> {
             openDir = dir;
@@ -64,7 +58,6 @@ protected:
     ~SkinWindows() override {
         AppContext::instance().setCalculator(nullptr, nullptr);
         unregisterWindow(QString::fromLatin1(kExitProgramId));
-        setMessageHandler({});
         setOpenFileChooser({});
         setSaveFileChooser({});
         setColourChooser({});
@@ -89,7 +82,7 @@ protected:
 
     QTemporaryDir dir;
     FormRechner calculator;
-    std::vector<Message> messages;
+    MessageRecorder recorder;
     std::optional<QString> openAnswer, saveAnswer;
     std::optional<QColor> colourAnswer;
     QString openDir, openFilter, saveDir, saveFilter;
@@ -102,7 +95,7 @@ TEST_F(SkinWindows, StartUpShowsTheShippedDefaultSkin) {
     ASSERT_TRUE(applySkinFromSettings());
     EXPECT_EQ(calculator.skinPicture().size(), QSize(290, 476));
     EXPECT_TRUE(AppSettings::value("Skin").endsWith("/Skins/blue1neg.bmp"));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST_F(SkinWindows, StartUpIgnoresAMissingOrBrokenSkin) {
@@ -111,7 +104,7 @@ TEST_F(SkinWindows, StartUpIgnoresAMissingOrBrokenSkin) {
         EXPECT_FALSE(applySkinFromSettings());
         EXPECT_TRUE(calculator.skinPicture().isNull());
     }
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST_F(SkinWindows, ChooserShowsTheChosenPictureAndSavesItsPath) {
@@ -119,7 +112,7 @@ TEST_F(SkinWindows, ChooserShowsTheChosenPictureAndSavesItsPath) {
     runSkinChooser(&calculator);
     EXPECT_EQ(skinPixel(5, 5), qRgb(0, 200, 0));
     EXPECT_EQ(AppSettings::value("Skin"), *openAnswer);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
     // It starts in the data folder's Skins, with the shipped skins there.
     EXPECT_EQ(openDir, dataFolder() + "/Skins");
     EXPECT_TRUE(QFileInfo::exists(openDir + "/blue1neg.bmp"));
@@ -143,9 +136,9 @@ TEST_F(SkinWindows, ChooserRefusesABrokenPictureAndKeepsTheSkin) {
         EXPECT_EQ(skinPixel(5, 5), qRgb(255, 0, 0)) << bad.toStdString();
         EXPECT_EQ(AppSettings::value("Skin"), good);
     }
-    ASSERT_EQ(messages.size(), 2u);
-    EXPECT_TRUE(messages[0].text.contains("notes.bmp"));
-    EXPECT_TRUE(messages[1].text.contains("gone.png"));
+    ASSERT_EQ(recorder.messages.size(), 2u);
+    EXPECT_TRUE(recorder.messages[0].text.contains("notes.bmp"));
+    EXPECT_TRUE(recorder.messages[1].text.contains("gone.png"));
 }
 
 TEST_F(SkinWindows, ChooserCancelKeepsTheSkin) {
@@ -163,7 +156,7 @@ TEST_F(SkinWindows, ChooserCancelKeepsTheSkin) {
     runSkinChooser(&calculator);
     EXPECT_EQ(skinPixel(5, 5), qRgb(0, 0, 255));
     EXPECT_EQ(AppSettings::value("Skin"), broken);
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 // ---- the shipped skins ------------------------------------------------------------------------
@@ -245,11 +238,7 @@ TEST_F(SkinWindows, EveryShippedSkinKeepsTheMenuMinimiseAndClosePicturesLegible)
 
 class Designer : public SkinWindows {
 protected:
-    template <class T = QWidget> T* control(const char* name) {
-        T* w = tool.findChild<T*>(QLatin1String(name));
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
+    template <class T = QWidget> T* control(const char* name) { return child<T>(&tool, name); }
     void click(const char* name) {
         if (QPushButton* b = control<QPushButton>(name)) QTest::mouseClick(b, Qt::LeftButton);
     }
@@ -365,14 +354,14 @@ TEST_F(Designer, GradientUsesTheTwoColoursAndTheAngle) {
     click("CommandGradient");
     EXPECT_EQ(canvas().pixel(289, 200), qRgb(0, 0, 255));
     EXPECT_EQ(canvas().pixel(0, 200), qRgb(255, 0, 0));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(recorder.messages.empty());
 
     const QImage before = canvas();
     control<QLineEdit>("txtAngle")->setText("steep");
     click("CommandGradient");
     EXPECT_EQ(canvas(), before);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].title, "Skin Designer");
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_EQ(recorder.messages[0].title, "Skin Designer");
 }
 
 TEST_F(Designer, ColourShiftAddsAllThreeBarsOnEveryChange) {
@@ -403,7 +392,7 @@ TEST_F(Designer, FrameReadsItsFieldsAndRefusesNegativeOnes) {
         click("CommandFrame");
         EXPECT_EQ(canvas(), before) << width;
     }
-    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(recorder.messages.size(), 2u);
 }
 
 TEST_F(Designer, OpenPutsThePictureOnTheCanvasAndRefusesBrokenOnes) {
@@ -418,13 +407,13 @@ TEST_F(Designer, OpenPutsThePictureOnTheCanvasAndRefusesBrokenOnes) {
     openAnswer = file("fake.jpg", "no picture here");
     click("CommandOpen");
     EXPECT_EQ(canvas(), before);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains("fake.jpg"));
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_TRUE(recorder.messages[0].text.contains("fake.jpg"));
 
     openAnswer.reset();
     click("CommandOpen");
     EXPECT_EQ(canvas(), before);
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(recorder.messages.size(), 1u);
 }
 
 TEST_F(Designer, SaveWritesTheCanvasAsABitmap) {
@@ -441,13 +430,13 @@ TEST_F(Designer, SaveWritesTheCanvasAsABitmap) {
 
     saveAnswer = QStringLiteral("/proc/version.bmp"); // cannot be written
     click("CommandSave");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].text.contains("/proc/version.bmp"));
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_TRUE(recorder.messages[0].text.contains("/proc/version.bmp"));
 
-    const int before = int(messages.size());
+    const int before = int(recorder.messages.size());
     saveAnswer.reset();
     click("CommandSave");
-    EXPECT_EQ(int(messages.size()), before);
+    EXPECT_EQ(int(recorder.messages.size()), before);
 }
 
 TEST_F(Designer, MouseOverTheCanvasShowsItsPosition) {
