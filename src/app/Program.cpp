@@ -1,5 +1,7 @@
 #include "app/Program.h"
 
+#include "app/AreaWindows.h"
+
 #include "calc/FormRechner.h"
 #include "calc/StackFile.h"
 #include "collection/MDIFormMain.h"
@@ -108,6 +110,7 @@ void Program::start() {
     AppSettings::setChangeListener([this] { scheduleSave(); });
     static const bool registered = [] {
         registerFormulaWindows();
+        registerAreaWindows();
         return true;
     }();
     (void)registered;

@@ -7,6 +7,12 @@
 
 namespace vuvovo {
 
+namespace {
+bool isBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+} // namespace
+
 SolverValues::SolverValues(int fieldCount, char separator, SolverWriter writer)
     : values_(static_cast<size_t>(fieldCount), 0.0), given_(static_cast<size_t>(fieldCount)),
       set_(static_cast<size_t>(fieldCount)), texts_(static_cast<size_t>(fieldCount)),
@@ -46,7 +52,8 @@ struct SolverRun {
                 std::replace(text.begin(), text.end(), ',', '.');
                 const double value = readFieldText(text);
                 v.values_[SolverValues::slot(i)] = value;
-                v.given_[SolverValues::slot(i)] = value != 0.0;
+                v.given_[SolverValues::slot(i)] =
+                    d.givenWhenNotEmpty ? !isBlank(text) : value != 0.0;
             }
         } catch (const CalcError&) {
             return outcome(SolverVerdict::InputFault);

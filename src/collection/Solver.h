@@ -49,6 +49,13 @@ struct SolverDeclaration {
     SolverNeeded needed;
     SolverFormula formula;
     SolverWriter writer; // empty: the general format
+    // A field counts as given when its text is not empty (0 is then a value like any other);
+    // by default a field is given when its value is not zero.
+    bool givenWhenNotEmpty = false;
+    // The given fields take the tooltip colour after Calculate.
+    bool colourGiven = true;
+    // Every field takes the window colour again at the start of Calculate.
+    bool clearColoursFirst = false;
     // The objectNames: `Text(i)`, `CommandBerechnen`, `CommandLosch`, `Timer1`; a second
     // group of fields in the same window names them `Text2(i)`, `CommandBerechnen2`,
     // `CommandLosch2`, `Timer2`.
@@ -112,9 +119,9 @@ struct SolverOutcome {
 };
 
 // Calculate of a solver window: the inputs have their commas read as points and are read
-// by their leading number; a non-zero value is given. Then the count rule, the formula, and
-// the write-back of the given fields the formula did not write. `texts` holds the field
-// texts as they stand (index 0 is Text(1)).
+// by their leading number; a non-zero value is given (or a non-empty text, by the switch). Then the
+// count rule, the formula, and the write-back of the given fields the formula did not write.
+// `texts` holds the field texts as they stand (index 0 is Text(1)).
 SolverOutcome solve(const SolverDeclaration& declaration, const std::vector<std::string>& texts,
                     char separator);
 

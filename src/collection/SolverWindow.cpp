@@ -235,12 +235,16 @@ void SolverWindow::Calculate(int group) {
     for (QLineEdit* f : g.fields)
         texts.push_back(f->text().toStdString());
     const SolverOutcome out = solve(*g.declaration, texts, userDecimalSeparator());
+    if (g.declaration->clearColoursFirst)
+        for (int i = 1; i <= fieldCount(group); ++i)
+            setFieldBackground(i, fieldColour(), group);
     for (int i = 1; i <= fieldCount(group); ++i) {
         const QString text = QString::fromStdString(out.texts[static_cast<size_t>(i - 1)]);
         // Inputs are written back (their start in view); results only where they changed.
         if (i <= g.declaration->inputCount() || text != field(i, group)->text())
             writeField(field(i, group), text);
-        if (out.given[static_cast<size_t>(i - 1)]) setFieldBackground(i, givenColour(), group);
+        if (g.declaration->colourGiven && out.given[static_cast<size_t>(i - 1)])
+            setFieldBackground(i, givenColour(), group);
     }
     switch (out.verdict) {
     case SolverVerdict::TooFew:

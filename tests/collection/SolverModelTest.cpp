@@ -116,6 +116,18 @@ TEST(Solve, ACountRuleThatLooksAtTheFields) {
         EXPECT_EQ(solve(d, c.in, '.').verdict, c.verdict) << c.in[0] << "|" << c.in[1];
 }
 
+TEST(Solve, ANonEmptyTextIsGivenWhenTheSwitchSaysSo) {
+    // Percentages: a rate of 0 is a value, an empty field is the one to find.
+    SolverDeclaration d = rootOfDifference();
+    d.givenWhenNotEmpty = true;
+    SolverOutcome out = solve(d, {"4", "0", ""}, '.');
+    EXPECT_EQ(out.verdict, SolverVerdict::Solved);
+    EXPECT_EQ(out.texts[2], "2");
+    EXPECT_EQ(out.given, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(solve(d, {"4", " ", ""}, '.').verdict, SolverVerdict::TooFew);
+    EXPECT_EQ(solve(d, {"4", "0", "abc"}, '.').verdict, SolverVerdict::TooMany);
+}
+
 TEST(Solve, BlankAndPointWriter) {
     SolverDeclaration d;
     d.fields = {{"a"}, {"b"}, {"c"}};
