@@ -5,6 +5,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vuvovo"));
+    // Ties the windows to the installed desktop entry (taskbar icon and name on Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral(VUVOVO_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
 
     vuvovo::Program::handleTerminationSignals();

@@ -14,10 +14,18 @@
 namespace vuvovo {
 
 QString shippedDataFolder() {
-    // Installed beside the program; in a build tree the build copies data/ there too.
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/data");
-    if (QFileInfo::exists(beside)) return beside;
-    return QStringLiteral(VUVOVO_SOURCE_DATA_DIR);
+    const QString programDir = QCoreApplication::applicationDirPath();
+    // In a build tree the build copies data/ beside the program.
+    const QString beside = programDir + QStringLiteral("/data");
+    if (QFileInfo(beside).isDir()) return beside;
+    // Installed: PREFIX/bin/vuvovo reads PREFIX/share/vuvovo, whatever the prefix.
+    const QString installed = QDir::cleanPath(programDir + QStringLiteral("/../share/vuvovo"));
+    if (QFileInfo(installed).isDir()) return installed;
+    // Tests and tools of the build tree read the source tree; nothing else ever does.
+    const QString buildDir = QDir::cleanPath(QStringLiteral(VUVOVO_BUILD_DIR));
+    if (programDir == buildDir || programDir.startsWith(buildDir + QLatin1Char('/')))
+        return QStringLiteral(VUVOVO_SOURCE_DATA_DIR);
+    return installed;
 }
 
 QString dataFolder() {
