@@ -71,6 +71,8 @@ struct SolverRun {
                 if (v.given(i) && !v.isSet(i)) v.set(i, v[i]);
         } catch (const CalcError&) {
             return outcome(SolverVerdict::InputFault);
+        } catch (const SolverStopped&) {
+            return outcome(SolverVerdict::Stopped);
         }
         return outcome(SolverVerdict::Solved);
     }

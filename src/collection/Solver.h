@@ -105,7 +105,11 @@ private:
     SolverWriter writer_;
 };
 
-enum class SolverVerdict { Solved, TooFew, TooMany, InputFault };
+// Thrown by a formula whose helper has already told the user why it stops (the shared
+// solver's own message): the window shows no message of its own.
+struct SolverStopped {};
+
+enum class SolverVerdict { Solved, TooFew, TooMany, InputFault, Stopped };
 
 struct SolverOutcome {
     SolverVerdict verdict = SolverVerdict::Solved;

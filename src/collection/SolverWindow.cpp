@@ -256,6 +256,8 @@ void SolverWindow::Calculate(int group) {
     case SolverVerdict::InputFault:
         showError(inputFault_);
         break;
+    case SolverVerdict::Stopped:
+        break;
     case SolverVerdict::Solved:
         solved(out, group);
         break;

@@ -150,3 +150,15 @@ TEST(Solve, AValueThatIsNotFiniteIsAnInputFault) {
     EXPECT_EQ(solve(d, {"1e300", ""}, '.').texts, (Texts{"1e300", ""}));
     EXPECT_EQ(solve(d, {"2", ""}, '.').texts, (Texts{"2", "2E+300"}));
 }
+
+TEST(Solve, AFormulaThatHasToldItsOwnReasonStopsWithItsOwnVerdict) {
+    SolverDeclaration d;
+    d.fields = {{"a"}, {"b"}};
+    d.formula = [](SolverValues& v) {
+        v.set(2, 1);
+        throw SolverStopped{};
+    };
+    const SolverOutcome out = solve(d, {"1,5", "old"}, '.');
+    EXPECT_EQ(out.verdict, SolverVerdict::Stopped);
+    EXPECT_EQ(out.texts, (Texts{"1.5", "1"}));
+}
