@@ -270,7 +270,7 @@ void SolverWindow::Reset(int group) {
         field(i, group)->clear();
         setFieldBackground(i, fieldColour(), group);
     }
-    if (drawing_ && group == 0) drawing_->clear();
+    if (drawing_ && group == 0 && resetClearsDrawing_) drawing_->clear();
     resetExtras(group);
 }
 

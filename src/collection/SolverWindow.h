@@ -91,6 +91,9 @@ protected:
     void setFigure(const QPixmap& picture);
     // Adds `PictureGrafik` (size in twips) and `LabelKoordinaten` below the fields.
     DrawingArea* addDrawingArea(int widthTwips, int heightTwips);
+    // Reset empties the drawing too, unless a window piles its drawings up until a reset
+    // of its own.
+    void setResetClearsDrawing(bool on) { resetClearsDrawing_ = on; }
     // The first group's grid of symbol labels (column 0) and fields (column 1).
     QGridLayout* fieldGrid() const;
     // Room for the window's own controls, below the buttons.
@@ -122,6 +125,7 @@ private:
     DrawingArea* drawing_ = nullptr;
     QLabel* coordinates_ = nullptr;
     QString tooFew_, tooMany_, inputFault_;
+    bool resetClearsDrawing_ = true;
 };
 
 } // namespace vuvovo
