@@ -22,9 +22,10 @@ struct GeneralStyle {
     char separator;
 };
 
-// The one digit layout of both general texts: at most 15 significant digits correctly
-// rounded, no trailing zeros, exponent form ("1.5E+15", "2E-05") from 1E+15 and below 1E-04.
-std::string layoutGeneral(double value, GeneralStyle style) {
+// The one digit layout of the general texts: at most `significant` digits correctly rounded
+// (15 for doubles, 7 for single precision), no trailing zeros, exponent form ("1.5E+15",
+// "2E-05") from 1E+significant and below 1E-04.
+std::string layoutGeneral(double value, GeneralStyle style, int significant = 15) {
     if (!std::isfinite(value)) throw CalcError(ErrOverflow);
     std::string out;
     if (value == 0.0) { // also for -0
@@ -34,7 +35,8 @@ std::string layoutGeneral(double value, GeneralStyle style) {
 
     // d.dddddddddddddde±x
     char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, significant - 1);
     std::string s(buf, res.ptr);
     const bool negative = s[0] == '-';
     if (negative) s.erase(0, 1);
@@ -51,7 +53,7 @@ std::string layoutGeneral(double value, GeneralStyle style) {
         out += '-';
     else if (style.positiveSign)
         out += style.positiveSign;
-    if (exponent >= 15 || exponent < -4) {
+    if (exponent >= significant || exponent < -4) {
         out += digits.substr(0, 1);
         if (digits.size() > 1) out += style.separator + digits.substr(1);
         out += exponent < 0 ? "E-" : "E+";
@@ -116,6 +118,12 @@ std::string numberText(double value) {
 
 std::string formatGeneral(double value, char decimalSeparator) {
     return layoutGeneral(value, {'\0', true, decimalSeparator});
+}
+
+std::string formatSingle(double value, char decimalSeparator) {
+    const float single = static_cast<float>(value);
+    if (!std::isfinite(single)) throw CalcError(ErrOverflow);
+    return layoutGeneral(single, {'\0', true, decimalSeparator}, 7);
 }
 
 std::string formatPicture(double value, std::string_view picture, char decimalSeparator) {

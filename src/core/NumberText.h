@@ -16,6 +16,11 @@ std::string numberText(double value);
 // never a group separator. Throws CalcError(6) for a value that is not finite.
 std::string formatGeneral(double value, char decimalSeparator = '.');
 
+// The general format of a single-precision value: the value rounded to single precision,
+// then at most 7 significant digits ("0.3333333", "1.234568E+07"). Throws CalcError(6) where
+// single precision overflows.
+std::string formatSingle(double value, char decimalSeparator = '.');
+
 // A fixed picture such as "####0.0#", "##0.0###", "#0.0000", "00.00%" or "0": "0" places
 // always show a digit, "#" places only a significant one; the value is correctly rounded to
 // the fraction places; "%" shows the value times 100. A value that rounds to zero has no

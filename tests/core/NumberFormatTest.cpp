@@ -125,12 +125,33 @@ TEST(NumberFormat, Pictures) {
         {"#0.0000", -1.23456, ',', "-1,2346"},
         {"#0.0", 12, '.', "12.0"},
         {"0", 2.4, '.', "2"},
+        // Cumulated probabilities: the standard format with two decimals.
+        {"0.00", 0.5, ',', "0,50"},
+        {"0.00", 1, '.', "1.00"},
+        {"0.00", 0.999, '.', "1.00"},
         {"0", -0.4, '.', "0"},
         {"#.##", 0.5, '.', ".5"},
     };
     for (const PictureCase& c : cases)
         EXPECT_EQ(formatPicture(c.value, c.picture, c.separator), c.text)
             << c.picture << " " << c.value;
+}
+
+TEST(NumberFormat, SinglePrecision) {
+    const Case cases[] = {
+        {1.0 / 3.0, '.', "0.3333333"},
+        {2.0 / 3.0, ',', "0,6666667"},
+        {-1234567.0, '.', "-1234567"},
+        {12345678.0, '.', "1.234568E+07"},
+        {0.1, '.', "0.1"}, // the float nearest 0.1 shows as 0.1
+        {0.00001, '.', "1E-05"},
+        {0, '.', "0"},
+        {16777217.0, '.', "1.677722E+07"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(formatSingle(c.value, c.separator), c.text) << c.value;
+    EXPECT_EQ(errorNumber([] { formatSingle(1e39); }), ErrOverflow);
+    EXPECT_EQ(errorNumber([] { formatSingle(kNaN); }), ErrOverflow);
 }
 
 TEST(NumberFormat, RefusesAPictureItCannotShow) {
