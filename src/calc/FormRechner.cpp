@@ -1,5 +1,6 @@
 #include "calc/FormRechner.h"
 
+#include "calc/Clipboard.h"
 #include "calc/KeyboardMap.h"
 #include "calc/StateImage.h"
 #include "core/NumberText.h"
@@ -12,6 +13,7 @@
 #include "ui/WindowShape.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
@@ -448,6 +450,15 @@ void FormRechner::runKey(const QString& name) {
     // menu open windows that are not part of the face; they act once those windows exist.
 }
 
+void FormRechner::clipboardKey(bool copy) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (copy) {
+        clipboard->setText(QString::fromStdString(levelOneText(calc_)));
+        return;
+    }
+    if (pasteNumber(calc_, clipboard->text().toStdString())) syncFromModel();
+}
+
 void FormRechner::syncFromModel() {
     keys_.value(QStringLiteral("CommandEnter"))
         ->setCaption(QString::fromStdString(calc_.enterCaption()));
@@ -579,6 +590,11 @@ void FormRechner::GetKeyRelease(int code, bool shift, bool otherModifiers) {
 bool FormRechner::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* ke = static_cast<QKeyEvent*>(event);
+        // Copy and paste go before the key table: Ctrl+C is not the cos key C.
+        if (ke->matches(QKeySequence::Copy) || ke->matches(QKeySequence::Paste)) {
+            if (event->type() == QEvent::KeyPress) clipboardKey(ke->matches(QKeySequence::Copy));
+            return true;
+        }
         int code = classicKeyCode(ke);
         const Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
         bool shift = mods == Qt::ShiftModifier;

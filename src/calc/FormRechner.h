@@ -80,6 +80,8 @@ public:
     void runKey(const QString& name);
     // Shows what the model holds: display text, error label, selection, caret, focus.
     void syncFromModel();
+    // Ctrl+C / Ctrl+V: level 1 to the clipboard, a number from it as a new entry.
+    void clipboardKey(bool copy);
 
 signals:
     // Something the user may want kept changed (a key, a mode, the opacity).

@@ -8,6 +8,7 @@
 #include "skin/Button.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -280,4 +281,23 @@ TEST_F(FormTest, ToolTipsFollowTheLanguage) {
     setLanguage(QStringLiteral("Eng"));
     QApplication::processEvents();
     EXPECT_EQ(form.key("fakul")->toolTip(), "factorial");
+}
+
+TEST_F(FormTest, CtrlCCopiesLevelOneAndCtrlVPastesANumber) {
+    QWindow* window = form.windowHandle();
+    form.OptionRPN();
+    QTest::keyClick(window, Qt::Key_3);
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("3"));
+    EXPECT_DOUBLE_EQ(readNumber(form.model().stack()[1].text), 3.0); // not cos 3
+    QGuiApplication::clipboard()->setText(QStringLiteral("2,5"));
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(level1().trimmed(), QStringLiteral("2.5"));
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(readNumber(form.model().stack()[1].text), 2.5);
+    EXPECT_DOUBLE_EQ(readNumber(form.model().stack()[2].text), 3.0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.000,5"));
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(readNumber(form.model().stack()[1].text), 2.5); // nothing happened
 }
