@@ -44,7 +44,7 @@ struct SolverRun {
             v.texts_[SolverValues::slot(i)] =
                 i <= static_cast<int>(texts.size()) ? texts[SolverValues::slot(i)] : std::string();
         auto outcome = [&v](SolverVerdict verdict) {
-            return SolverOutcome{verdict, v.texts_, v.given_, v.lines, v.numbers};
+            return SolverOutcome{verdict, v.texts_, v.given_, v.lines, v.numbers, {}};
         };
         try {
             for (int i = 1; i <= std::min(n, d.inputCount()); ++i) {
@@ -64,6 +64,11 @@ struct SolverRun {
         const int max = d.needed ? min : d.maxGiven;
         if (given < min) return outcome(SolverVerdict::TooFew);
         if (given > max) return outcome(SolverVerdict::TooMany);
+        if (d.check) {
+            SolverOutcome refused = outcome(SolverVerdict::Refused);
+            refused.message = d.check(v);
+            if (!refused.message.empty()) return refused;
+        }
 
         try {
             if (d.formula) d.formula(v);

@@ -32,6 +32,9 @@ using SolverWriter = std::function<std::string(double value, char separator)>;
 // A count rule that looks at which fields are given: the exact number of given fields the
 // window needs (the circle needs two when its diameter comes with the radius, else one).
 using SolverNeeded = std::function<int(const SolverValues&)>;
+// Checks the given values after the count and before the formula: the message that refuses
+// them, or an empty text.
+using SolverCheck = std::function<std::string(const SolverValues&)>;
 
 struct SolverField {
     std::string symbol; // the label beside the field (UTF-8)
@@ -47,6 +50,7 @@ struct SolverDeclaration {
     int maxGiven = std::numeric_limits<int>::max();
     // ... unless a rule names the exact number needed.
     SolverNeeded needed;
+    SolverCheck check;
     SolverFormula formula;
     SolverWriter writer; // empty: the general format
     // A field counts as given when its text is not empty (0 is then a value like any other);
@@ -109,7 +113,7 @@ private:
 // solver's own message): the window shows no message of its own.
 struct SolverStopped {};
 
-enum class SolverVerdict { Solved, TooFew, TooMany, InputFault, Stopped };
+enum class SolverVerdict { Solved, TooFew, TooMany, InputFault, Stopped, Refused };
 
 struct SolverOutcome {
     SolverVerdict verdict = SolverVerdict::Solved;
@@ -120,6 +124,7 @@ struct SolverOutcome {
     std::vector<bool> given;
     std::vector<std::string> lines;
     std::map<std::string, double> numbers;
+    std::string message; // why the check refused the values
 };
 
 // Calculate of a solver window: the inputs have their commas read as points and are read

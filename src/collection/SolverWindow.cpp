@@ -230,6 +230,7 @@ void SolverWindow::showError(const QString& text) {
 }
 
 void SolverWindow::Calculate(int group) {
+    calculating(group);
     const Group& g = groups_.at(static_cast<size_t>(group));
     std::vector<std::string> texts;
     for (QLineEdit* f : g.fields)
@@ -255,6 +256,9 @@ void SolverWindow::Calculate(int group) {
         break;
     case SolverVerdict::InputFault:
         showError(inputFault_);
+        break;
+    case SolverVerdict::Refused:
+        showError(QString::fromStdString(out.message));
         break;
     case SolverVerdict::Stopped:
         break;

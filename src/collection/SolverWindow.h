@@ -99,6 +99,8 @@ protected:
     // Room for the window's own controls, below the buttons.
     QVBoxLayout* extraLayout() const { return extra_; }
 
+    // At the start of Calculate, before the fields are read.
+    virtual void calculating(int /*group*/) {}
     // After a calculation that the formula finished (drawing, numbers kept for a push).
     virtual void solved(const SolverOutcome&, int /*group*/) {}
     // Called by Reset after the fields are emptied (hide result labels and the like).

@@ -162,3 +162,19 @@ TEST(Solve, AFormulaThatHasToldItsOwnReasonStopsWithItsOwnVerdict) {
     EXPECT_EQ(out.verdict, SolverVerdict::Stopped);
     EXPECT_EQ(out.texts, (Texts{"1.5", "1"}));
 }
+
+TEST(Solve, ACheckRefusesAfterTheCountAndBeforeTheFormula) {
+    SolverDeclaration d;
+    d.fields = {{"a"}, {"b"}};
+    d.minGiven = 2;
+    d.check = [](const SolverValues& v) { return v[1] > v[2] ? "a > b" : ""; };
+    d.formula = [](SolverValues& v) { v.set(2, 0.5); };
+    SolverOutcome out = solve(d, {"3", "2,5"}, '.');
+    EXPECT_EQ(out.verdict, SolverVerdict::Refused);
+    EXPECT_EQ(out.message, "a > b");
+    EXPECT_EQ(out.texts, (Texts{"3", "2.5"}));
+    EXPECT_EQ(solve(d, {"3", ""}, '.').verdict, SolverVerdict::TooFew); // the count comes first
+    out = solve(d, {"2", "3"}, '.');
+    EXPECT_EQ(out.verdict, SolverVerdict::Solved);
+    EXPECT_EQ(out.texts, (Texts{"2", "0.5"}));
+}
