@@ -26,6 +26,8 @@ inline double AtnDeg(double x) {
 inline double ArcCosDeg(double x) {
     x = std::clamp(x, -1.0, 1.0);
     if (x == 0) return 90;
+    // The arc tangent of -0 is -0, which the shift below would leave at 0 instead of 180.
+    if (x == -1) return 180;
     const double t = AtnDeg(std::sqrt(1 - x * x) / x);
     return t < 0 ? t + 180 : t;
 }
