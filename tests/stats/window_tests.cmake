@@ -1,0 +1,1 @@
+add_window_test(stats_window_tests stats/StatisticsWindowTest.cpp)
