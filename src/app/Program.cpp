@@ -19,6 +19,7 @@
 #include "skin/FormSkinEinstellungen.h"
 #include "skin/SkinChooser.h"
 #include "ui/HelpWindow.h"
+#include "units/FormUnits.h"
 
 #include <QApplication>
 #include <QDir>
@@ -189,7 +190,11 @@ void Program::registerWindows(FormRechner* form, FormOptionen* options) {
                    WindowEntry{[options](const QPoint& at) { options->showPopupMenu(at); }, {}},
                    owner);
     registerWindow(
-        QString::fromLatin1(kDockWindowsId), [options] { options->placeBesideCalculator(); },
+        QString::fromLatin1(kDockWindowsId),
+        [options] {
+            options->placeBesideCalculator();
+            if (FormUnits* units = FormUnits::loaded()) units->placeBesideCalculator();
+        },
         owner);
     registerWindow(
         QString::fromLatin1(kExitProgramId), [form] { form->close(); }, owner);

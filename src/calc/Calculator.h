@@ -14,6 +14,7 @@
 namespace vuvovo {
 
 class ScriptEngine;
+class UnitConversion;
 
 // Where a key sits and how it shows in one keypad layout.
 struct KeyPlace {
@@ -152,6 +153,10 @@ public:
 
     enum class BitOp { Or, And, Xor, Nor, Nand, Eqv };
     void bitLogic(BitOp op);
+
+    // The unit converter's Convert: level 1's value converted in place, with the Last copy.
+    // A level that is empty or holds no plain real number is left alone.
+    void Convert(const UnitConversion& conversion);
 
     // --- display state -------------------------------------------------------------------
     const std::string& displayText() const { return displayText_; }

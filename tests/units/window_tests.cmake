@@ -1,0 +1,1 @@
+add_window_test(units_window_tests units/FormUnitsTest.cpp)
