@@ -1,5 +1,6 @@
 #include "options/FormTipps.h"
 
+#include "core/RandomSource.h"
 #include "options/FormAbout.h"
 #include "services/Settings.h"
 #include "skin/Button.h"
@@ -15,11 +16,7 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <cstdint>
-#include <random>
 
 namespace vuvovo {
 
@@ -50,19 +47,8 @@ FormTipps::RandomSource& randomSource() {
     return source;
 }
 
-double clockSeededDraw() {
-    // Seeded from the clock before every draw. The call count is mixed in so that two draws
-    // within one clock tick still differ, and the no-repeat loop cannot stall on a coarse
-    // clock.
-    static std::atomic<std::uint64_t> calls{0};
-    const auto now = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    std::mt19937_64 gen(now ^ (++calls * 0x9E3779B97F4A7C15ull));
-    return static_cast<double>(gen() >> 11) * 0x1.0p-53; // 53 random bits, below 1
-}
-
 double draw() {
-    return randomSource() ? randomSource()() : clockSeededDraw();
+    return randomSource() ? randomSource()() : RandomSource::instance().uniform();
 }
 
 QFont dialogFont(double points) {

@@ -29,9 +29,8 @@ public:
     // Tip 1 to 10 in the current language.
     static QString tipText(int number);
 
-    // Uniform numbers in [0, 1) for drawing a tip. The default generator is seeded from the
-    // clock before every draw; tests install a fixed sequence. An empty function brings the
-    // default back.
+    // Uniform numbers in [0, 1) for drawing a tip: by default the program's one random
+    // source; tests install a fixed sequence. An empty function brings the default back.
     using RandomSource = std::function<double()>;
     static void setRandomSource(RandomSource source);
 

@@ -1,4 +1,5 @@
 #include "calc/FormRechner.h"
+#include "core/RandomSource.h"
 #include "options/FormAbout.h"
 #include "options/FormOptionen.h"
 #include "options/FormTipps.h"
@@ -154,6 +155,24 @@ TEST_F(TipsTest, NextDrawsAgainWhileTheSameTipComesUp) {
     next(*w, {drawFor(1)});
     EXPECT_EQ(w->tipNumber(), 1);
     EXPECT_EQ(draws_.taken, 1);
+}
+
+TEST_F(TipsTest, DrawsComeFromTheProgramsRandomSource) {
+    auto tips = [] {
+        vuvovo::RandomSource::instance().seed(42);
+        FormTipps w;
+        w.setAttribute(Qt::WA_DeleteOnClose, false);
+        std::vector<int> out{w.tipNumber()};
+        for (int i = 0; i < 20; ++i) {
+            w.showTip();
+            out.push_back(w.tipNumber());
+        }
+        return out;
+    };
+    const std::vector<int> first = tips();
+    EXPECT_EQ(tips(), first); // the same seed, the same tips
+    vuvovo::RandomSource::instance().seed(42);
+    EXPECT_EQ(int(10 * vuvovo::RandomSource::instance().uniform()) + 1, first[0]);
 }
 
 TEST_F(TipsTest, ClockSeededDrawsNeverRepeatAndReachEveryTip) {
