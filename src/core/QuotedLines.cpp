@@ -19,7 +19,9 @@ std::string_view trimmed(std::string_view s) {
 }
 
 bool needsQuotes(std::string_view text) {
+    // A byte-order mark at the start would be taken for the file's own on the first line.
     return text.empty() || text.front() == '"' || isBlank(text.front()) || isBlank(text.back()) ||
+           text.starts_with("\xEF\xBB\xBF") ||
            text.find_first_of(",\r\n") != std::string_view::npos;
 }
 

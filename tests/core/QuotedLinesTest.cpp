@@ -31,6 +31,7 @@ TEST(ListFile, QuotesWhenNeededOnlyWhereTheBareTextWouldNotReadBack) {
         {"tab\t", "\"tab\t\"\r\n"},
         {"", "\"\"\r\n"},
         {"cr\rlf\n", "\"cr lf \"\r\n"},
+        {"\xEF\xBB\xBFx", "\"\xEF\xBB\xBFx\"\r\n"}, // not the file's byte-order mark
     };
     for (const auto& [text, line] : cases)
         EXPECT_EQ(listLine(text, Quoting::WhenNeeded), line) << text;
@@ -148,4 +149,7 @@ TEST(ColourNumber, ComponentsAndQColorBothWays) {
         EXPECT_EQ(colourFromNumber(c.number), QColor(c.r, c.g, c.b)) << c.number;
         EXPECT_EQ(numberFromColour(QColor(c.r, c.g, c.b)), c.number);
     }
+    // A number beyond 24 bits (a damaged setting) keeps its low 24 bits: a valid colour.
+    EXPECT_EQ(colourFromNumber(-1), QColor(255, 255, 255));
+    EXPECT_EQ(colourFromNumber(0x7F000080), QColor(128, 0, 0));
 }
