@@ -1,0 +1,1 @@
+add_window_test(matrix_window_tests matrix/MatrixWindowsTest.cpp)
