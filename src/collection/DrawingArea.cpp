@@ -79,6 +79,11 @@ void DrawingArea::draw(const std::function<void(QPainter&)>& paint) {
     update();
 }
 
+void DrawingArea::setOverlay(std::function<void(QPainter&)> paint) {
+    overlay_ = std::move(paint);
+    update();
+}
+
 void DrawingArea::clear() {
     image_.fill(Qt::white);
     update();
@@ -100,6 +105,14 @@ void DrawingArea::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.drawImage(QPointF(0, 0), image_);
+    if (overlay_) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(transform_);
+        QPen pen(Qt::black);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        overlay_(p);
+    }
 }
 
 void DrawingArea::resizeEvent(QResizeEvent* event) {

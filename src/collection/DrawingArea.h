@@ -39,6 +39,9 @@ public:
     void draw(const std::function<void(QPainter&)>& paint);
     // Back to white.
     void clear();
+    // Painted over the kept picture at every repaint, in user units, without becoming part
+    // of it: what follows the mouse, or a window's own list of objects. Empty: nothing.
+    void setOverlay(std::function<void(QPainter&)> paint);
     // The kept picture, at device pixels (its devicePixelRatio says how many a pixel has).
     const QImage& picture() const { return image_; }
 
@@ -75,6 +78,7 @@ private:
     QTransform transform_;
     bool millimetres_ = true;
     bool copyMenu_ = true;
+    std::function<void(QPainter&)> overlay_;
     QMenu* menu_;
     QAction* copy_;
 };
