@@ -1,0 +1,95 @@
+#pragma once
+// A small drawing tool for lines and circles in a square world area: grid and snapping, a
+// trace cross, selection with two handles, measurements, copy, and ".gca" files.
+#include "collection/ToolWindow.h"
+#include "electrical/GeoCad.h"
+
+#include <QPointF>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+
+namespace vuvovo {
+
+class DrawingArea;
+
+class FormGeoCAD : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit FormGeoCAD(QWidget* parent = nullptr);
+
+    const GeoDrawing& drawing() const { return doc_; }
+    GeoHit selection() const { return selected_; }
+    double gridStep() const { return g_; }
+    DrawingArea* area() const { return area_; }
+
+    // The user's actions, as the controls call them.
+    void Apply(); // `Command2`
+    void mouseMove(double x, double y);
+    void leftClick(double x, double y);
+    void rightClick(double x, double y);
+    void handleReleased(int handle); // `LabelSelect(1)`, `LabelSelect(2)`
+    void Copy();
+    void Save();
+    void Load();
+    void Clear();
+    void Delete();
+
+    // The picture Copy puts on the clipboard: the grid (when on) and every visible object.
+    QImage copyPicture() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Mode { Idle, DrawLine, DrawCircle, MoveLine, MoveCircle };
+
+    void setGrid(bool on);
+    void drawGrid();
+    void applyScale();
+    double snap(double v) const;
+    void paintObjects(QPainter& p, bool withTrace) const;
+    void placeHandles();
+    void showHandles(bool shown);
+    void select(GeoHit hit);
+    void clearSelection();
+    void endModes();
+    void showMeasurement();
+    void applyToSelection();
+    void setColour(int colour);
+
+    GeoDrawing doc_;
+    GeoKind type_ = GeoKind::Line;
+    int penWidth_ = 1;
+    int style_ = 1;
+    int colour_ = 0;
+    GeoHit selected_;
+    Mode mode_ = Mode::Idle;
+    int movingHandle_ = 0;
+    QPointF moveCentre_;
+    double moveRadius_ = 0;
+    double g_ = 1;
+    QPointF mouse_;
+    bool mouseSeen_ = false;
+
+    QLineEdit* xmin_;
+    QLineEdit* xmax_;
+    QLineEdit* ymin_;
+    QLineEdit* ymax_;
+    QComboBox* combo_[3];
+    QLabel* swatch_;
+    QCheckBox* check_[3];
+    QPushButton* command1_[5];
+    QLabel* coordinates_;
+    QLabel* measure_;
+    DrawingArea* area_;
+    DrawingArea* xScale_;
+    DrawingArea* yScale_;
+    QLabel* handle_[2];
+};
+
+} // namespace vuvovo

@@ -1,0 +1,7 @@
+add_executable(electrical_model_tests main_locale.cpp electrical/ElectricalFormulasTest.cpp
+  electrical/HeylandTest.cpp electrical/GeoCadTest.cpp)
+target_link_libraries(electrical_model_tests PRIVATE vuvovo_electrical_model GTest::gtest)
+target_include_directories(electrical_model_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_test(NAME electrical_model_tests COMMAND electrical_model_tests)
+add_test(NAME electrical_model_tests_de COMMAND electrical_model_tests)
+set_tests_properties(electrical_model_tests_de PROPERTIES ENVIRONMENT "${DE_ENV}")

@@ -1,0 +1,1 @@
+add_window_test(electrical_window_tests electrical/ElectricalWindowsTest.cpp)
