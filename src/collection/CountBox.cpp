@@ -40,16 +40,30 @@ CountBox::CountBox(const QString& editName, const QString& upDownName, Rule rule
     connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
 }
 
+void CountBox::setRewriteWhileTyping(Rewrite rewrite) {
+    rewrite_ = std::move(rewrite);
+    connect(edit_, &QLineEdit::textChanged, this, &CountBox::apply);
+}
+
 int CountBox::apply() {
     const int count = rule_(edit_->text());
-    const QString text = QString::number(count);
-    if (edit_->text() != text) edit_->setText(text);
+    const QString text = rewrite_ ? rewrite_(edit_->text()) : QString::number(count);
+    if (edit_->text() != text) {
+        edit_->setText(text);
+        // While typing, the change of the text has applied the rewritten text already.
+        if (rewrite_) return count;
+    }
     emit applied(count);
     return count;
 }
 
 void CountBox::step(int delta) {
-    edit_->setText(QString::number(rule_(edit_->text()) + delta));
+    const QString text = QString::number(rule_(edit_->text()) + delta);
+    if (rewrite_ && text != edit_->text()) {
+        edit_->setText(text); // applied by the change
+        return;
+    }
+    edit_->setText(text);
     apply();
 }
 

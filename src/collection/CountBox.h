@@ -26,7 +26,14 @@ public:
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
-    // The count the text stands for; the text is rewritten with it, and applied() follows.
+    // The text a typed text is to show at once; the text itself where it may stand.
+    using Rewrite = std::function<QString(const QString& text)>;
+    // Applies the rule at every change of the text, typing included, and rewrites the text
+    // by `rewrite` instead of the count (a window whose rule holds while the user types).
+    void setRewriteWhileTyping(Rewrite rewrite);
+
+    // The count the text stands for; the text is rewritten with it (or by the rewrite while
+    // typing), and applied() follows.
     int apply();
     // Up (+1) or down (-1) from the count the text stands for, then apply().
     void step(int delta);
@@ -36,6 +43,7 @@ signals:
 
 private:
     Rule rule_;
+    Rewrite rewrite_;
     QLineEdit* edit_;
     QToolButton* up_;
     QToolButton* down_;
