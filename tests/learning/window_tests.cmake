@@ -1,0 +1,1 @@
+add_window_test(learning_window_tests learning/LearningWindowsTest.cpp)
