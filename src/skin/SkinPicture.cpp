@@ -1,12 +1,26 @@
 #include "skin/SkinPicture.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 namespace vuvovo {
 
 namespace {
+
+// The format by the file's first bytes. Asking the image reader instead loads every image
+// plugin of the system to let each one look, which costs a good part of the start-up.
+QByteArray formatByContent(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray head = file.read(8);
+    if (head.startsWith("BM")) return "bmp";
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) return "gif";
+    if (head.startsWith("\xFF\xD8\xFF")) return "jpeg";
+    if (head.startsWith("\x89PNG\r\n\x1A\n")) return "png";
+    return {};
+}
 
 std::optional<QImage> refuse(QString* problem, const QString& why) {
     if (problem) *problem = why;
@@ -27,13 +41,13 @@ std::optional<QImage> readSkinPicture(const QString& path, QString* problem) {
                                                            "The picture file %1 cannot be read.")
                                    .arg(name));
 
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
+    // Only the formats offered in the dialogs, decided by the content; a text, an SVG or
+    // anything else is refused before a decoder sees more than its first bytes.
+    const QByteArray format = formatByContent(path);
+    QImageReader reader(path, format);
+    reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(kSkinPictureAllocationLimitMb);
-    // Only the formats offered in the dialogs; a text, an SVG or anything else is refused
-    // before a decoder sees more than its first bytes.
-    const QByteArray format = reader.format().toLower();
-    if (format != "bmp" && format != "gif" && format != "jpeg" && format != "png")
+    if (format.isEmpty())
         return refuse(problem,
                       QCoreApplication::translate(
                           "SkinPicture", "The file %1 is not a BMP, GIF, JPEG or PNG picture.")
