@@ -1,0 +1,1 @@
+add_window_test(triangles_window_tests geometry/TrianglesWindowsTest.cpp)
