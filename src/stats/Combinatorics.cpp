@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <unordered_set>
 
 namespace vuvovo {
 
@@ -120,7 +120,8 @@ RandomList randomList(double minimum, double maximum, double quantity, bool with
         while (values.size() < count)
             values.push_back(next());
     } else {
-        std::set<double> seen;
+        std::unordered_set<double> seen;
+        seen.reserve(2 * count);
         while (values.size() < count) {
             const double v = next();
             if (seen.insert(v).second) values.push_back(v);
