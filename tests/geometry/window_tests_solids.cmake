@@ -1,0 +1,1 @@
+add_window_test(solids_window_tests geometry/SolidWindowsTest.cpp)
