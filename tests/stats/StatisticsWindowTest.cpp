@@ -207,6 +207,17 @@ TEST_F(StatisticsWindow, FailuresAreMessagesOrEmptyCells) {
     solve("1", "cmdSolveForY");
     expectWarning(QStringLiteral("Press \"Calculate\" first before solving for Y."));
 
+    // Values at the ends of the double range: what overflows stays empty, nothing shows inf.
+    child<QRadioButton>(w.get(), "optRegressionModel(0)")->click();
+    typeRows({{"1e308", "1", "1"}, {"-1e308", "1e308", "1"}});
+    click("cmdCalculate");
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_EQ(result(4), QString()); // the sum of x^2
+    for (int r = 1; r <= 15; ++r) {
+        EXPECT_FALSE(result(r).contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << r;
+        EXPECT_FALSE(result(r).contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << r;
+    }
+
     // A cell that is not a whole number text, and an empty one.
     for (const char* bad : {"1,5x", ""}) {
         typeRows({{"1", bad, "1"}, {"2", "3", "1"}});
