@@ -72,7 +72,7 @@ void drawScale(QPainter& p, const Place& place, Edge edge, int decades, const QS
     tick(top, 14, false);
     number(top, QString::number(static_cast<int>(top)), false);
     // Red after the right index.
-    for (double v = top * 1.1; v <= top * 1.25 + 1e-9; v += top * 0.05)
+    for (double v = top * 1.05; v <= top * 1.2 + 1e-9; v += top * 0.05)
         tick(v, 8, true);
     number(top * 1.2, QString::number(decades == 1 ? 12 : 120), true);
     for (const auto& [v, label] : extra) {
@@ -81,12 +81,13 @@ void drawScale(QPainter& p, const Place& place, Edge edge, int decades, const QS
         p.setPen(Qt::darkBlue);
         p.drawText(QRectF(x(v) - 10, y - 8, 20, 11), Qt::AlignCenter, label);
     }
+    // The scale's letter at its left end, in the row of the marks, clear of the numbers.
     p.setPen(Qt::black);
     QFont big = f;
-    big.setPixelSize(12);
+    big.setPixelSize(11);
     big.setBold(true);
     p.setFont(big);
-    p.drawText(QRectF(4, edge == Edge::Top ? 2 : h - 18, 20, 16), Qt::AlignLeft, name);
+    p.drawText(QRectF(2, edge == Edge::Top ? 1 : h - 14, 14, 13), Qt::AlignLeft, name);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ constexpr Place kLower{105, 4140, 12915, 600};   // Image3: D
 constexpr Place kCursor{5400, 2655, 2415, 2055}; // ImageLaufer
 
 // Where the index stands in the window at the design positions, and so in each picture.
-constexpr double kIndexInWindow = 1260;
+constexpr double kIndexInWindow = 1440;
 constexpr double indexIn(const Place& p) {
     return kIndexInWindow - p.left;
 }

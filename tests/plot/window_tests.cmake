@@ -1,0 +1,1 @@
+add_window_test(plot_window_tests plot/FormGraphenTest.cpp)
