@@ -47,6 +47,14 @@ bool isWindowRegistered(const QString& id) {
     return find(id) != nullptr;
 }
 
+QStringList registeredWindowIds() {
+    QStringList ids;
+    for (auto it = registry().cbegin(); it != registry().cend(); ++it)
+        if (it->alive()) ids << it.key();
+    ids.sort();
+    return ids;
+}
+
 bool canCreateWindow(const QString& id) {
     const WindowEntry* entry = find(id);
     return entry && entry->create;

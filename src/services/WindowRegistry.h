@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,6 +37,8 @@ void registerWindow(const QString& id, WindowEntry entry, QObject* owner = nullp
 void registerWindow(const QString& id, std::function<void()> open, QObject* owner = nullptr);
 void unregisterWindow(const QString& id);
 bool isWindowRegistered(const QString& id);
+// Every id registered now, sorted.
+QStringList registeredWindowIds();
 // Whether the id has a factory, as tool windows have.
 bool canCreateWindow(const QString& id);
 
