@@ -194,6 +194,8 @@ FormGeoCAD::FormGeoCAD(QWidget* parent) : ToolWindow(QStringLiteral("FormGeoCAD"
 
     setColour(0);
     Apply();
+    // Never narrower than the drawing and the controls beside it.
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
 }
 
 // ---- world area and grid ----

@@ -171,6 +171,8 @@ FormHeyland::FormHeyland(QWidget* parent) : ToolWindow(QStringLiteral("FormHeyla
     for (QRadioButton* option : {star_, delta_})
         connect(option, &QRadioButton::clicked, this, [this] { enableSlipStep(false); });
     enableSlipStep(false);
+    // Never narrower than the drawing and the controls beside it.
+    setMinimumSize(minimumSize().expandedTo(layout()->minimumSize()));
 }
 
 QString FormHeyland::formatResult(double value) {

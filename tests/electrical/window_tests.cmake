@@ -1,1 +1,2 @@
 add_window_test(electrical_window_tests electrical/ElectricalWindowsTest.cpp)
+add_window_test(geocad_window_tests electrical/GeoCadWindowTest.cpp)

@@ -1,0 +1,337 @@
+#include "collection/DrawingArea.h"
+#include "electrical/FormGeoCAD.h"
+#include "services/Dialogs.h"
+#include "services/Language.h"
+
+#include "support/WindowKit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vuvovo;
+
+namespace {
+
+class GeoCadWindow : public ::testing::Test {
+protected:
+    MessageRecorder recorder;
+    QTemporaryDir dir;
+    std::unique_ptr<FormGeoCAD> w;
+
+    void SetUp() override {
+        setLanguage(QStringLiteral("Eng"));
+        QLocale::setDefault(QLocale::c());
+        w = std::make_unique<FormGeoCAD>();
+        w->resize(w->sizeHint());
+        w->show();
+    }
+    void TearDown() override {
+        w.reset();
+        setOpenFileChooser({});
+        setSaveFileChooser({});
+        setColourChooser({});
+        setLanguage(QStringLiteral("Eng"));
+    }
+    template <class T = QWidget> T* c(const char* name) { return child<T>(w.get(), name); }
+    void setLimits(const QString& a, const QString& b, const QString& y) {
+        c<QLineEdit>("x1t")->setText(a);
+        c<QLineEdit>("x2t")->setText(b);
+        c<QLineEdit>("yup")->setText(y);
+        QTest::mouseClick(c<QPushButton>("Command2"), Qt::LeftButton);
+    }
+    QStringList limitTexts() {
+        QStringList out;
+        for (const char* n : {"x1t", "x2t", "yup", "ydown"})
+            out << c<QLineEdit>(n)->text();
+        return out;
+    }
+    // A real press and release on the drawing at user coordinates.
+    void mouse(Qt::MouseButton b, double x, double y) {
+        QTest::mouseClick(w->area(), b, {}, w->area()->toPixel(QPointF(x, y)).toPoint());
+    }
+    void line(double x1, double y1, double x2, double y2) {
+        w->leftClick(x1, y1);
+        w->leftClick(x2, y2);
+    }
+    void chooseItem(const char* combo, const QString& text) {
+        auto* box = c<QComboBox>(combo);
+        const int i = box->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    }
+    QPoint handleCentre(int i) {
+        QLabel* h = c<QLabel>(i == 1 ? "LabelSelect(1)" : "LabelSelect(2)");
+        return h->geometry().center();
+    }
+};
+
+TEST_F(GeoCadWindow, StartsWithItsDefaults) {
+    EXPECT_EQ(c<QComboBox>("Combo1(0)")->currentText(), "Line");
+    EXPECT_EQ(c<QComboBox>("Combo1(1)")->currentText(), "1");
+    EXPECT_EQ(c<QComboBox>("Combo1(2)")->currentText(), "1 - Line");
+    EXPECT_FALSE(c("ydown")->isEnabled());
+    EXPECT_FALSE(c("Check1(2)")->isEnabled());
+    EXPECT_FALSE(c("Command1(4)")->isEnabled());
+    EXPECT_FALSE(c("PicXSkala")->isVisible());
+    EXPECT_EQ(limitTexts(), (QStringList{"0", "10", "0", "10"}));
+    EXPECT_EQ(w->area()->scale(), QRectF(0, 10, 10, -10));
+}
+
+TEST_F(GeoCadWindow, ApplySwapsAndRefuses) {
+    setLimits("10", "0", "-2,5");
+    EXPECT_EQ(limitTexts(), (QStringList{"0", "10", "-2.5", "7.5"}));
+    line(1, 1, 2, 2);
+    setLimits("3", "3", "0");
+    EXPECT_EQ(recorder.texts(), QStringList{"Error x Limit"});
+    EXPECT_EQ(recorder.titles(), QStringList{"Error"});
+    EXPECT_EQ(w->area()->scale(), QRectF(0, 7.5, 10, -10));
+    EXPECT_EQ(w->drawing().lines.size(), 1u);
+    recorder.clear();
+    setLimits("-1e308", "1e308", "0");
+    EXPECT_EQ(recorder.texts(), QStringList{"Error x Limit"});
+    // The objects keep their world coordinates when the area moves.
+    setLimits("-50", "50", "-50");
+    EXPECT_EQ(w->drawing().lines[0].x2, 2.0f);
+    EXPECT_EQ(w->area()->scale(), QRectF(-50, 50, 100, -100));
+}
+
+TEST_F(GeoCadWindow, GridSpacingScaleBarsAndSnapping) {
+    c<QCheckBox>("Check1(1)")->setChecked(true);
+    EXPECT_TRUE(c("Check1(2)")->isEnabled());
+    EXPECT_TRUE(c("PicXSkala")->isVisible());
+    EXPECT_TRUE(c("PicYSkala")->isVisible());
+    EXPECT_EQ(w->gridStep(), 1);
+    // A solid cyan line at x = 3.
+    const QImage pic = w->area()->picture();
+    const QPointF at = w->area()->toPixel(QPointF(3, 5)) * pic.devicePixelRatio();
+    EXPECT_EQ(pic.pixelColor(at.toPoint()), QColor(0, 255, 255));
+
+    c<QCheckBox>("Check1(2)")->setChecked(true);
+    w->leftClick(2.3, 2.25);
+    w->mouseMove(6, 6);
+    EXPECT_TRUE(c("Label1")->isVisible());
+    w->leftClick(2.75, 6.9);
+    EXPECT_FALSE(c("Label1")->isVisible());
+    const GeoLine& l = w->drawing().lines.at(0);
+    EXPECT_EQ(l.x1, 2.5f);
+    EXPECT_EQ(l.y1, 2.0f);
+    EXPECT_EQ(l.x2, 3.0f);
+    EXPECT_EQ(l.y2, 7.0f);
+
+    setLimits("-50", "50", "-50");
+    EXPECT_EQ(w->gridStep(), 10);
+    // Turning the grid off takes snapping with it.
+    c<QCheckBox>("Check1(1)")->setChecked(false);
+    EXPECT_FALSE(c<QCheckBox>("Check1(2)")->isChecked());
+    EXPECT_FALSE(c("Check1(2)")->isEnabled());
+    EXPECT_FALSE(c("PicXSkala")->isVisible());
+
+    // Areas far out or too wide: the grid comes at once, with one line or none.
+    c<QCheckBox>("Check1(1)")->setChecked(true);
+    QElapsedTimer clock;
+    clock.start();
+    setLimits("1e15", "1000000000000010", "0");
+    setLimits("-1e300", "1e300", "0");
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
+}
+
+TEST_F(GeoCadWindow, DrawsWithTheMouseAndMeasures) {
+    w->leftClick(1, 1);
+    w->mouseMove(1, 4);
+    EXPECT_EQ(c<QLabel>("Label1")->text().toStdString(),
+              "x1 = 1   y1 = 1   xRel = 0   yRel = 3   l = 3   m = 0.0000   w = 0\u00b0");
+    mouse(Qt::LeftButton, 1, 4);
+    ASSERT_EQ(w->drawing().lines.size(), 1u);
+    EXPECT_FALSE(c("Label1")->isVisible());
+    EXPECT_NEAR(w->drawing().lines[0].y2, 4, 0.05);
+
+    chooseItem("Combo1(0)", "Circle");
+    w->leftClick(5, 5);
+    w->mouseMove(7, 5);
+    EXPECT_EQ(c<QLabel>("Label1")->text(), "x1 = 5.0   y1 = 5.0   r = 2.0   d = 4.0");
+    w->leftClick(5, 7.5);
+    ASSERT_EQ(w->drawing().circles.size(), 1u);
+    EXPECT_DOUBLE_EQ(w->drawing().circles[0].r(), 2.5);
+    w->mouseMove(2.34, 7.06);
+    EXPECT_EQ(c<QLabel>("koordinaten")->text(), "x = 2.3   y = 7.1");
+}
+
+TEST_F(GeoCadWindow, RightClickSelectsAndTheSelectionKeepsItsKind) {
+    line(0, 5, 10, 5);
+    line(0, 5, 10, 5);
+    chooseItem("Combo1(2)", "3 - Dotted");
+    line(2, 0, 2, 10);
+    chooseItem("Combo1(0)", "Circle");
+    w->leftClick(8, 5);
+    w->leftClick(10, 5);
+
+    mouse(Qt::RightButton, 4, 5);
+    EXPECT_EQ(w->selection().kind, GeoKind::Line);
+    EXPECT_EQ(w->selection().index, 1); // the later of the two
+    EXPECT_EQ(c<QComboBox>("Combo1(0)")->currentText(), "Line");
+    EXPECT_TRUE(c("LabelSelect(1)")->isVisible());
+    EXPECT_TRUE(c("Command1(4)")->isEnabled());
+    EXPECT_EQ(handleCentre(1), w->area()->toPixel(QPointF(0, 5)).toPoint());
+
+    w->rightClick(10, 5); // on the circle and the lines: the circle
+    EXPECT_EQ(w->selection().kind, GeoKind::Circle);
+    EXPECT_EQ(c<QComboBox>("Combo1(0)")->currentText(), "Circle");
+
+    w->rightClick(2, 8);
+    EXPECT_EQ(w->selection().index, 2);
+    EXPECT_EQ(c<QComboBox>("Combo1(2)")->currentText(), "3 - Dotted");
+    // Attributes go to the selected object, whatever the type list shows now.
+    chooseItem("Combo1(0)", "Circle");
+    chooseItem("Combo1(1)", "4");
+    setColourChooser([](QWidget*, const QColor&) { return std::optional<QColor>(Qt::red); });
+    QTest::mouseClick(c("LabelFarbe1"), Qt::LeftButton);
+    EXPECT_EQ(w->drawing().lines[2].penWidth, 4);
+    EXPECT_EQ(w->drawing().lines[2].colour, 255);
+    EXPECT_EQ(w->drawing().circles[0].penWidth, 1);
+    QTest::mouseClick(c<QPushButton>("Command1(4)"), Qt::LeftButton);
+    EXPECT_FALSE(w->drawing().lines[2].visible);
+    EXPECT_TRUE(w->drawing().circles[0].visible);
+    EXPECT_FALSE(c("LabelSelect(1)")->isVisible());
+    EXPECT_FALSE(c("Command1(4)")->isEnabled());
+
+    w->rightClick(2, 8); // a deleted line is not selectable
+    EXPECT_EQ(w->selection().kind, GeoKind::None);
+}
+
+TEST_F(GeoCadWindow, HandlesMoveAndSnapTheSelection) {
+    c<QCheckBox>("Check1(1)")->setChecked(true);
+    c<QCheckBox>("Check1(2)")->setChecked(true);
+    line(1, 1, 4, 1);
+    w->rightClick(2, 1);
+    ASSERT_EQ(w->selection().kind, GeoKind::Line);
+    // Picked up by a release over it, carried, put down by a release again.
+    QTest::mouseClick(c("LabelSelect(2)"), Qt::LeftButton);
+    EXPECT_TRUE(c("Label1")->isVisible());
+    w->mouseMove(7.3, 8.2);
+    EXPECT_EQ(w->drawing().lines[0].x2, 7.3f);
+    QTest::mouseClick(c("LabelSelect(2)"), Qt::LeftButton);
+    EXPECT_EQ(w->drawing().lines[0].x2, 7.5f);
+    EXPECT_EQ(w->drawing().lines[0].y2, 8.0f);
+    EXPECT_FALSE(c("Label1")->isVisible());
+    EXPECT_EQ(handleCentre(2), w->area()->toPixel(QPointF(7.5, 8)).toPoint());
+
+    chooseItem("Combo1(0)", "Circle");
+    w->leftClick(5, 5);
+    w->leftClick(6, 5);
+    w->rightClick(6, 5);
+    ASSERT_EQ(w->selection().kind, GeoKind::Circle);
+    w->handleReleased(2); // the radius handle
+    w->mouseMove(5, 7.2);
+    w->handleReleased(2);
+    EXPECT_DOUBLE_EQ(w->drawing().circles[0].r(), 2);
+    EXPECT_DOUBLE_EQ(w->drawing().circles[0].cx(), 5);
+    w->handleReleased(1); // the centre handle moves the circle
+    w->mouseMove(2.2, 3.9);
+    w->handleReleased(1);
+    EXPECT_DOUBLE_EQ(w->drawing().circles[0].cx(), 2);
+    EXPECT_DOUBLE_EQ(w->drawing().circles[0].cy(), 4);
+    EXPECT_DOUBLE_EQ(w->drawing().circles[0].r(), 2);
+    EXPECT_EQ(handleCentre(2), w->area()->toPixel(QPointF(4, 4)).toPoint());
+    w->grab().save(QStringLiteral("geocad.png"));
+}
+
+TEST_F(GeoCadWindow, SaveLoadRoundTripAndFailuresLoseNothing) {
+    line(1, 2, 3, 4);
+    line(5, 5, 6, 6);
+    chooseItem("Combo1(0)", "Circle");
+    w->leftClick(5, 5);
+    w->leftClick(6, 5);
+    w->rightClick(5.5, 5.5);
+    QTest::mouseClick(c<QPushButton>("Command1(4)"), Qt::LeftButton); // the second line, hidden
+    setLimits("-5", "15", "-5");
+    const QString path = dir.filePath(QStringLiteral("d.gca"));
+    setSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString& filter) {
+        EXPECT_EQ(filter, "GeoCadFile (*.gca)");
+        return std::optional<QString>(path);
+    });
+    QTest::mouseClick(c<QPushButton>("Command1(1)"), Qt::LeftButton);
+    const GeoDrawing saved = w->drawing();
+    ASSERT_EQ(saved.lines.size(), 2u);
+    EXPECT_FALSE(saved.lines[1].visible);
+
+    QTest::mouseClick(c<QPushButton>("Command1(3)"), Qt::LeftButton);
+    setLimits("0", "10", "0");
+    EXPECT_TRUE(w->drawing().lines.empty());
+    setOpenFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+        return std::optional<QString>(path);
+    });
+    QTest::mouseClick(c<QPushButton>("Command1(2)"), Qt::LeftButton);
+    EXPECT_EQ(writeGca(w->drawing()), writeGca(saved));
+    EXPECT_EQ(limitTexts(), (QStringList{"-5", "15", "-5", "15"}));
+
+    // A cancelled or failed load keeps the drawing.
+    setOpenFileChooser([](QWidget*, const QString&, const QString&, const QString&) {
+        return std::optional<QString>();
+    });
+    QTest::mouseClick(c<QPushButton>("Command1(2)"), Qt::LeftButton);
+    EXPECT_EQ(w->drawing().lines.size(), 2u);
+    QFile broken(dir.filePath(QStringLiteral("broken.gca")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("0,10,10,0\n3\n0,1,0,1,0,1,1,#TRUE#\n");
+    broken.close();
+    setOpenFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+        return std::optional<QString>(broken.fileName());
+    });
+    QTest::mouseClick(c<QPushButton>("Command1(2)"), Qt::LeftButton);
+    EXPECT_EQ(recorder.texts(), QStringList{"File Open Error!"});
+    EXPECT_EQ(recorder.messages.at(0).icon, MessageIcon::Warning);
+    EXPECT_EQ(writeGca(w->drawing()), writeGca(saved));
+    recorder.clear();
+
+    // A file in place of the folder: the run-time error with the system's reason.
+    setSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+        return std::optional<QString>(path + QStringLiteral("/inside.gca"));
+    });
+    QTest::mouseClick(c<QPushButton>("Command1(1)"), Qt::LeftButton);
+    ASSERT_EQ(recorder.messages.size(), 1u);
+    EXPECT_TRUE(recorder.texts()[0].startsWith("Run-time error '"))
+        << recorder.texts()[0].toStdString();
+    EXPECT_TRUE(recorder.texts()[0].contains("': \n\n"));
+    EXPECT_EQ(recorder.messages[0].icon, MessageIcon::Warning);
+}
+
+TEST_F(GeoCadWindow, CopyHasTheVisibleObjectsOnly) {
+    chooseItem("Combo1(1)", "5");
+    line(1, 5, 9, 5);
+    line(5, 1, 5, 9);
+    w->rightClick(5, 8);
+    QTest::mouseClick(c<QPushButton>("Command1(4)"), Qt::LeftButton);
+    QTest::mouseClick(c<QPushButton>("Command1(0)"), Qt::LeftButton);
+    const QImage img = QApplication::clipboard()->image();
+    ASSERT_FALSE(img.isNull());
+    const double ratio = w->area()->picture().devicePixelRatio();
+    auto at = [&](double x, double y) {
+        return img.pixelColor((w->area()->toPixel(QPointF(x, y)) * ratio).toPoint());
+    };
+    EXPECT_EQ(at(3, 5), QColor(Qt::black));
+    EXPECT_EQ(at(5, 7), QColor(Qt::white)); // the deleted line
+}
+
+TEST_F(GeoCadWindow, GermanTexts) {
+    setLanguage(QStringLiteral("Deu"));
+    FormGeoCAD de;
+    EXPECT_EQ(child<QComboBox>(&de, "Combo1(0)")->currentText(), "Linie");
+    EXPECT_EQ(child<QComboBox>(&de, "Combo1(2)")->itemText(3), "4 - Strich-Punkt");
+    EXPECT_EQ(child<QPushButton>(&de, "Command2")->text(), "Übernehmen");
+    EXPECT_EQ(child<QPushButton>(&de, "Command1(4)")->text(), "Delete");
+}
+
+} // namespace
