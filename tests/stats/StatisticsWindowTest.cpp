@@ -164,6 +164,9 @@ TEST_F(StatisticsWindow, CalculateFillsResultsAndPlots) {
     const QPoint at = (plot->toPixel({2, 4}) * picture.devicePixelRatio()).toPoint();
     EXPECT_LT(QColor(picture.pixel(at)).lightness(), 128);
     EXPECT_EQ(QColor(picture.pixel(2, 2)), QColor(Qt::white));
+    // The pointer's position in plot units, one decimal.
+    QTest::mouseMove(plot, plot->toPixel({2, 4}).toPoint());
+    EXPECT_EQ(child<QLabel>(w.get(), "koordinaten")->text(), QStringLiteral("x = 2.0   y = 4.0"));
 
     EXPECT_EQ(solve("5", "cmdSolveForX"), QStringLiteral("x = 2.5"));
     EXPECT_EQ(solve("1,5", "cmdSolveForY"), QStringLiteral("y = 3"));
