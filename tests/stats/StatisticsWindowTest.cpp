@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -165,7 +166,10 @@ TEST_F(StatisticsWindow, CalculateFillsResultsAndPlots) {
     EXPECT_LT(QColor(picture.pixel(at)).lightness(), 128);
     EXPECT_EQ(QColor(picture.pixel(2, 2)), QColor(Qt::white));
     // The pointer's position in plot units, one decimal.
-    QTest::mouseMove(plot, plot->toPixel({2, 4}).toPoint());
+    const QPointF at24 = plot->toPixel({2, 4});
+    QMouseEvent move(QEvent::MouseMove, at24, plot->mapToGlobal(at24), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(plot, &move);
     EXPECT_EQ(child<QLabel>(w.get(), "koordinaten")->text(), QStringLiteral("x = 2.0   y = 4.0"));
 
     EXPECT_EQ(solve("5", "cmdSolveForX"), QStringLiteral("x = 2.5"));
