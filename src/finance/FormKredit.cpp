@@ -286,7 +286,10 @@ bool FormKredit::eventFilter(QObject* watched, QEvent* event) {
     for (size_t i = 0; i < text_.size(); ++i) {
         if (watched != text_[i]) continue;
         const QString typed = key->text();
-        if (typed.isEmpty() || key->key() == Qt::Key_Delete) break;
+        // Tab moves on to the next field before any filter sees it.
+        if (typed.isEmpty() || key->key() == Qt::Key_Delete || key->key() == Qt::Key_Tab ||
+            key->key() == Qt::Key_Backtab)
+            break;
         // Digits and ":" everywhere, "." and "/" too where a fraction may stand; Backspace.
         const char16_t c = typed.at(0).unicode();
         const char16_t lowest = (i == 0 || i == 5) ? 48 : 46;

@@ -10,6 +10,7 @@
 
 #include "support/WindowKit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -339,6 +340,15 @@ TEST_F(LoanWindow, KeyFiltersAndTheTwelveCharacterPrincipal) {
     EXPECT_EQ(w.input(3)->text(), "123456789012");
     w.input(3)->setText("5");
     EXPECT_EQ(w.input(3)->text(), "5");
+
+    // Tab is no typed character: it moves on to the next field.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.input(1)->setFocus();
+    QTest::keyClick(w.input(1), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w.input(2));
+    QTest::keyClick(w.input(2), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.input(1));
 }
 
 TEST_F(LoanWindow, ScheduleInTheGrid) {
