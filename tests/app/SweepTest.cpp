@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -145,12 +146,36 @@ protected:
         }
     }
 
+    // Tab walks the numbered fields of a kind (`Text(1)`, `Text(2)`, ...) in their order.
+    void checkFocusOrder(QWidget* window, const QString& id) {
+        static const QRegularExpression numbered(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
+        QHash<QString, int> last;
+        QWidget* w = window;
+        for (int steps = 0; steps < 2000; ++steps) {
+            w = w->nextInFocusChain();
+            if (w == window) break;
+            if (!window->isAncestorOf(w) || !qobject_cast<QLineEdit*>(w) || !w->isVisible() ||
+                !w->isEnabled() || w->focusPolicy() == Qt::NoFocus)
+                continue;
+            const QRegularExpressionMatch m = numbered.match(w->objectName());
+            if (!m.hasMatch()) continue;
+            const int index = m.captured(2).toInt();
+            const QString kind = m.captured(1);
+            if (last.contains(kind) && index < last[kind])
+                findings << QStringLiteral("%1: Tab reaches %2 after %3(%4)")
+                                .arg(id, w->objectName(), kind)
+                                .arg(last[kind]);
+            last[kind] = index;
+        }
+    }
+
     void sweep(const QString& id) {
         SCOPED_TRACE(id.toStdString());
         ASSERT_TRUE(openWindow(id)) << "nothing registered";
         QApplication::processEvents();
         QPointer<QWidget> window = shownWindow(id);
         ASSERT_TRUE(window) << "no window shows after opening";
+        checkFocusOrder(window, id);
         for (const QString& value : kValues) {
             if (!window) window = shownWindow(id);
             if (!window) {
