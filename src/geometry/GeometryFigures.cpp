@@ -100,7 +100,7 @@ QColor segmentColour(int index) {
 }
 
 QPixmap rightTriangleFigure() {
-    QPixmap pixmap = blankPicture(260, 170);
+    QPixmap pixmap = blankPicture(260, 180);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     // c on the base, the right angle at C above it; q beside A, p beside B.
@@ -125,14 +125,15 @@ QPixmap rightTriangleFigure() {
     QFont bold = p.font();
     bold.setBold(true);
     p.setFont(bold);
-    label(p, along(A, B, 0.5) + QPointF(0, 14), QStringLiteral("c"), drawnSideColour(2));
+    // p and q under the base, c further down between them
+    label(p, along(A, B, 0.5) + QPointF(0, 24), QStringLiteral("c"), drawnSideColour(2));
     label(p, along(A, C, 0.5) + QPointF(-8, -8), QStringLiteral("b"), sideColour(1));
     label(p, along(B, C, 0.5) + QPointF(8, -8), QStringLiteral("a"), sideColour(0));
     label(p, along(C, foot, 0.55) + QPointF(8, 0), QStringLiteral("h"));
-    label(p, along(A, foot, 0.5) + QPointF(0, -8), QStringLiteral("q"));
-    label(p, along(foot, B, 0.5) + QPointF(0, -8), QStringLiteral("p"));
+    label(p, along(A, foot, 0.5) + QPointF(0, 10), QStringLiteral("q"));
+    label(p, along(foot, B, 0.5) + QPointF(0, 10), QStringLiteral("p"));
     label(p, A + QPointF(26, -7), QStringLiteral("α"));
-    label(p, B + QPointF(-22, -7), QStringLiteral("β"));
+    label(p, B + QPointF(-14, -8), QStringLiteral("β"));
     return pixmap;
 }
 

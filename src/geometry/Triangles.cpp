@@ -718,17 +718,14 @@ TriangleFigure triangleFigure(double a, double b, double c, double alpha, double
 
 SecondConstruction secondConstruction(Ambiguous row, const TriangleValues& first,
                                       const TriangleValues& second) {
-    const auto& [a, b, c, al, be, ga] = first;
-    const auto& [a2, b2, c2, al2, be2, ga2] = second;
-    (void)ga;
-    (void)ga2;
-    (void)a2;
+    const double a = first[0], b = first[1], c = first[2], al = first[3];
+    const double a2 = second[0], b2 = second[1], c2 = second[2], al2 = second[3], be2 = second[4];
     const Point C{b * CosDeg(al), b * SinDeg(al)};
     SecondConstruction k;
     switch (row) {
     case Ambiguous::bcBeta: // A and B stay; C2 on the ray from B
         k = {{0, 0},
-             {c - std::abs(second[0] * CosDeg(be2)), std::abs(second[0] * SinDeg(be2))},
+             {c - std::abs(a2 * CosDeg(be2)), std::abs(a2 * SinDeg(be2))},
              Side::b,
              {{0, 0}, b}};
         break;
@@ -740,6 +737,8 @@ SecondConstruction secondConstruction(Ambiguous row, const TriangleValues& first
             {c, 0}, {std::abs(b2 * CosDeg(al2)), std::abs(b2 * SinDeg(al2))}, Side::a, {{c, 0}, a}};
         break;
     case Ambiguous::acGamma: // B and C stay; A2 on the line from C through A
+        // That line leaves A at the first triangle's α; the second's α2 would put A2 off the
+        // line and off the circle.
         k = {{c, 0}, {C.x - b2 * CosDeg(al), C.y - b2 * SinDeg(al)}, Side::c, {{c, 0}, c}};
         break;
     case Ambiguous::None:

@@ -213,8 +213,10 @@ TEST_F(GeometryWindows, RightTriangleWithoutUniqueResultDrawsNothing) {
     }
     EXPECT_EQ(coloursOf(w.drawingArea()), std::set<QRgb>{0xFFFFFFu});
     EXPECT_FALSE(w.circleBox()->isVisibleTo(&w));
+    click(&w, "CommandLosch");
     fill(&w, {"3", "4"});
     click(&w, "CommandBerechnen");
+    EXPECT_TRUE(recorder.messages.empty());
     save(&w, QStringLiteral("FormDreieckRechtW_de"));
 }
 
