@@ -7,7 +7,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <regex>
 
 namespace vuvovo {
 
@@ -15,13 +14,48 @@ std::string levelOneText(const Calculator& calc) {
     return trimBlanks(calc.stack()[1].text);
 }
 
+namespace {
+
+bool allOf(const std::string& text, const char* allowed) {
+    return !text.empty() && text.find_first_not_of(allowed) == std::string::npos;
+}
+
+// [+-] digits [.,] digits [eE [+-] digits], with a digit before or after the separator.
+bool isDecimalNumber(const std::string& text, bool& plain) {
+    size_t i = 0;
+    const size_t n = text.size();
+    auto digits = [&] {
+        const size_t from = i;
+        while (i < n && std::isdigit(static_cast<unsigned char>(text[i])))
+            ++i;
+        return i - from;
+    };
+    plain = true;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        plain = false;
+        ++i;
+    }
+    size_t mantissa = digits();
+    if (i < n && (text[i] == '.' || text[i] == ',')) {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        plain = false;
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == n;
+}
+
+} // namespace
+
 bool pasteNumber(Calculator& calc, const std::string& raw) {
-    std::string text = raw;
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.pop_back();
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    text = first == std::string::npos ? std::string() : text.substr(first);
-    if (text.empty()) return false;
+    const size_t first = raw.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return false;
+    std::string text = raw.substr(first, raw.find_last_not_of(" \t\r\n") - first + 1);
 
     auto type = [&calc](const std::string& chars) {
         if (calc.stack().entryOpen()) calc.CompleteEntry();
@@ -31,20 +65,20 @@ bool pasteNumber(Calculator& calc, const std::string& raw) {
     };
     const Base base = calc.zBasis();
     if (base != Base::DEC) {
-        static const std::regex hex("[0-9A-Fa-f]+"), oct("[0-7]+"), bin("[01]+");
-        const std::regex& digits = base == Base::HEX ? hex : base == Base::OCT ? oct : bin;
-        if (!std::regex_match(text, digits) || text.size() > Calculator::kEntryWidth) return false;
+        const char* digits = base == Base::HEX   ? "0123456789ABCDEFabcdef"
+                             : base == Base::OCT ? "01234567"
+                                                 : "01";
+        if (!allOf(text, digits) || text.size() > Calculator::kEntryWidth) return false;
         for (char& c : text)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return type(text);
     }
 
-    static const std::regex plain("[0-9]*[.,]?[0-9]*");
-    static const std::regex number("[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)([eE][+-]?[0-9]+)?");
-    if (!std::regex_match(text, number)) return false;
+    bool plain = true;
+    if (!isDecimalNumber(text, plain)) return false;
     for (char& c : text)
         if (c == ',') c = '.';
-    if (std::regex_match(text, plain) && text.size() <= Calculator::kEntryWidth) return type(text);
+    if (plain && text.size() <= Calculator::kEntryWidth) return type(text);
     double value;
     try {
         value = readNumber(text);
