@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace vuvovo {
 
 namespace {
@@ -220,7 +222,11 @@ void FormKredit::Calculate() {
     int width = 0;
     for (int c = 0; c < 5; ++c)
         width += grid_->columnWidth(c);
-    grid_->resize(width + grid_->columnWidth(4) * 3 / 10, grid_->height());
+    width += grid_->columnWidth(4) * 3 / 10;
+    // Never wider than the frame leaves room for: wide amounts scroll inside the grid
+    // instead of being cut off at the window's edge.
+    if (frame_->width() > 0) width = std::min(width, std::max(0, frame_->width() - px(200)));
+    grid_->resize(width, grid_->height());
 }
 
 void FormKredit::applyResizeRule() {

@@ -352,6 +352,7 @@ TEST_F(LoanWindow, KeyFiltersAndTheTwelveCharacterPrincipal) {
 }
 
 TEST_F(LoanWindow, ScheduleInTheGrid) {
+    w.resize(px(20000), px(12000)); // room for the grid's own width
     calculate({"10", "6", "100000", "", "", "2024"});
     EXPECT_EQ(messages(), "");
     EXPECT_TRUE(w.grid()->isVisible());
@@ -385,6 +386,15 @@ TEST_F(LoanWindow, ScheduleInTheGrid) {
     calculate({"1", "6", "1000", "", "", "2024"});
     EXPECT_EQ(w.grid()->rowCount(), 7 + 12 + 10);
     EXPECT_EQ(cell(19 + 4, 1), "Total Summary:");
+}
+
+TEST_F(LoanWindow, WideAmountsScrollInsideTheFrame) {
+    calculate({"30", "45", "250000123456", "", "", "2024"});
+    EXPECT_GE(w.frame()->width(), w.grid()->x() + w.grid()->width());
+    int sum = 0;
+    for (int c = 0; c < 5; ++c)
+        sum += w.grid()->columnWidth(c);
+    EXPECT_GT(sum, w.grid()->width()); // so the grid scrolls sideways
 }
 
 TEST_F(LoanWindow, MissingInformationLeavesTheGridEmpty) {
