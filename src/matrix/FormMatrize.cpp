@@ -258,6 +258,7 @@ FormMatrize::FormMatrize(QWidget* parent) : QMainWindow(parent) {
     row->addWidget(text1_, 0, Qt::AlignVCenter);
     row->addLayout(equations);
     row->addWidget(fg3_, 0, Qt::AlignTop);
+    row->addStretch(1); // the grids stay at the left under a wider toolbar
     setCentralWidget(central);
 
     // Menus.
@@ -478,6 +479,15 @@ void FormMatrize::fitWindow() {
     // Never narrower than the toolbar, whose buttons would go into an overflow menu.
     const QSize hint = sizeHint();
     setFixedSize(std::max(hint.width(), toolbar_->sizeHint().width()), hint.height());
+    // Grown by B, it moves back onto the screen rather than hide its right part.
+    if (!isVisible()) return;
+    const QScreen* at = screen();
+    if (!at) return;
+    const QRect room = at->availableGeometry();
+    QRect frame = frameGeometry();
+    if (frame.right() > room.right()) frame.moveRight(room.right());
+    if (frame.left() < room.left()) frame.moveLeft(room.left());
+    if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
 }
 
 void FormMatrize::showB(int rows) {

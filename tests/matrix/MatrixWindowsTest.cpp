@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -190,6 +191,21 @@ TEST_F(MatrixWindows, AdditionThroughTheGrids) {
     // B was emptied with the result.
     press(17);
     EXPECT_EQ(cell("Fg3", 0, 0), "");
+}
+
+TEST_F(MatrixWindows, TheWindowFitsWhatItShowsAndStaysOnTheScreen) {
+    const QRect room = w->screen()->availableGeometry();
+    w->move(room.right() - 100, room.top());
+    const int narrow = w->width();
+    press(16);
+    EXPECT_GT(w->width(), narrow);
+    EXPECT_GE(w->frameGeometry().left(), room.left());
+    EXPECT_LT(w->frameGeometry().left(), room.right() - 100);
+    press(6);
+    EXPECT_EQ(w->width(), narrow);
+    // Never so narrow that toolbar buttons go into an overflow menu.
+    EXPECT_TRUE(w->toolButton(23)->isVisible());
+    EXPECT_TRUE(w->toolButton(1)->isVisible());
 }
 
 TEST_F(MatrixWindows, MultiplicationShowsNRowsOfBAndKeepsEveryRowOfA) {
