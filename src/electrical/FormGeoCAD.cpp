@@ -112,7 +112,7 @@ FormGeoCAD::FormGeoCAD(QWidget* parent) : ToolWindow(QStringLiteral("FormGeoCAD"
     const QString checks[3] = {tr("Trace"), tr("Grid"), tr("Snap to Grid")};
     for (int i = 0; i < 3; ++i) {
         check_[i] = named(new QCheckBox(checks[i], this), QStringLiteral("Check1(%1)").arg(i));
-        left->addWidget(check_[i], row++, 0, 1, 2);
+        left->addWidget(check_[i], row++, 0, 1, 2, Qt::AlignLeft); // as wide as its text
     }
     check_[2]->setEnabled(false);
     const QString commands[5] = {tr("Copy"), tr("Save"), tr("Load"), tr("Clear"), tr("Delete")};
@@ -308,6 +308,8 @@ double FormGeoCAD::snap(double v) const {
 // ---- painting ----
 
 void FormGeoCAD::paintObjects(QPainter& p, bool withTrace) const {
+    // Plain pixels, as the grid: ten thousand smoothed circles would make every repaint wait.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
     for (const GeoLine& l : doc_.lines) {
         if (!l.visible) continue;

@@ -82,8 +82,8 @@ FormHeyland::FormHeyland(QWidget* parent) : ToolWindow(QStringLiteral("FormHeyla
     star_ = named(new QRadioButton(tr("Star"), this), QStringLiteral("OptionStern"));
     delta_ = named(new QRadioButton(tr("Delta"), this), QStringLiteral("OptionDreieck"));
     delta_->setChecked(true);
-    g1->addWidget(star_, 4, 0, 1, 2);
-    g1->addWidget(delta_, 5, 0, 1, 2);
+    g1->addWidget(star_, 4, 0, 1, 3, Qt::AlignLeft);
+    g1->addWidget(delta_, 5, 0, 1, 3, Qt::AlignLeft);
     inputs->addWidget(nameplate, 0, Qt::AlignTop);
     auto* tests = new QVBoxLayout;
     auto* noLoad = named(new QGroupBox(tr("No load"), this), QStringLiteral("Frame2"));
