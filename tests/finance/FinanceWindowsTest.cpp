@@ -153,6 +153,9 @@ TEST_F(FinanceWindows, GermanTexts) {
     FormDreiSatz three;
     EXPECT_EQ(three.titleLabel()->text(), "Dreisatz");
     EXPECT_EQ(three.resetButton()->text(), "Eingaben löschen");
+    FormKredit loan; // English in both languages
+    EXPECT_EQ(child<QLabel>(&loan, "Label1")->text(), "Length of Loan ");
+    EXPECT_EQ(child<QPushButton>(&loan, "Command1")->text(), "Calculate");
     FormProzentRechnung percent;
     percent.show();
     fill(&percent, {"1", "2", "3"});
