@@ -142,8 +142,8 @@ void drawFigure(SolidFigure figure, QPainter& painter) {
         break;
     }
     case SolidFigure::Segment: {
-        const QPointF o(c.x(), 60);
-        const double r = 110;
+        const QPointF o(c.x(), 25);
+        const double r = 150;
         QPainterPath seg(polar(o, r, 230));
         seg.arcTo(QRectF(o.x() - r, o.y() - r, 2 * r, 2 * r), 230, 80);
         seg.closeSubpath();
@@ -153,7 +153,7 @@ void drawFigure(SolidFigure figure, QPainter& painter) {
         s.arc(o, 30, 230, 80);
         s.label(QStringLiteral("α"), polar(o, 44, 270));
         s.label(QStringLiteral("r"), polar(o, 60, 230) + QPointF(-12, 0));
-        s.label(QStringLiteral("A"), polar(o, 98, 270));
+        s.label(QStringLiteral("A"), polar(o, 130, 270));
         break;
     }
     case SolidFigure::Square: {
