@@ -31,7 +31,9 @@ TEST_F(ClipboardTest, PasteTypesANumberAsANewEntry) {
         keys("7 Enter");
         EXPECT_EQ(pasteNumber(c, k.text), k.taken) << k.text;
         EXPECT_EQ(text(1), k.entry) << k.text;
-        if (k.taken) EXPECT_TRUE(c.stack().entryOpen()) << k.text;
+        if (k.taken) {
+            EXPECT_TRUE(c.stack().entryOpen()) << k.text;
+        }
         EXPECT_EQ(text(k.taken ? 2 : 1), "7") << k.text;
     }
 }
