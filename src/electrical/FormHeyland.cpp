@@ -160,6 +160,7 @@ FormHeyland::FormHeyland(QWidget* parent) : ToolWindow(QStringLiteral("FormHeyla
 
     for (int i : {0, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22}) {
         field(i)->setReadOnly(true);
+        field(i)->setFocusPolicy(Qt::ClickFocus); // Tab goes through the inputs
         setFieldBackground(field(i), buttonFace());
     }
     flash_ = new FieldFlash(this, fields_);
