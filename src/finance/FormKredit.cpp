@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -219,6 +220,9 @@ void FormKredit::Calculate() {
         }
     }
     grid_->setUpdatesEnabled(true);
+    // Writing moves the current cell, not the view: the schedule is seen from its top.
+    grid_->scrollToTop();
+    grid_->horizontalScrollBar()->setValue(0);
     int width = 0;
     for (int c = 0; c < 5; ++c)
         width += grid_->columnWidth(c);

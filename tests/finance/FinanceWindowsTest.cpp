@@ -382,7 +382,8 @@ TEST_F(LoanWindow, ScheduleInTheGrid) {
     for (int c = 0; c < 5; ++c)
         sum += w.grid()->columnWidth(c);
     EXPECT_EQ(w.grid()->width(), sum + w.grid()->columnWidth(4) * 3 / 10);
-    w.grid()->scrollToTop();
+    // the view stays at the top, where the payment stands
+    EXPECT_EQ(w.grid()->rowAt(0), 0);
     shot(&w, "FormKredit_10y");
 
     // A shorter loan afterwards leaves nothing of the longer one.
