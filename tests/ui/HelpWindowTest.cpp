@@ -1,4 +1,5 @@
 #include "ui/HelpWindow.h"
+#include "collection/CollectionModel.h"
 #include "services/DataFolder.h"
 #include "services/Language.h"
 #include "services/MessageService.h"
@@ -248,6 +249,40 @@ TEST_F(HelpTest, EveryPageExistsInBothLanguagesWithWorkingLinks) {
                     .isFile())
                 << file.toStdString() << " has no counterpart in the other language";
         }
+    }
+}
+
+// The pages reachable from the contents page by the help's own links.
+QStringList reachablePages(const QDir& dir) {
+    static const QRegularExpression link(QStringLiteral("href\\s*=\\s*\"([^\"#:]+\\.html)"));
+    QStringList seen{QStringLiteral("index.html")};
+    for (int i = 0; i < seen.size(); ++i)
+        for (auto it = link.globalMatch(readUtf8(dir.filePath(seen[i]))); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            if (!seen.contains(target) && QFileInfo(dir.filePath(target)).isFile()) seen << target;
+        }
+    return seen;
+}
+
+TEST_F(HelpTest, EveryWindowHasItsPlaceInBothLanguages) {
+    // Each window of the collection and each of the calculator's own windows is described on a
+    // page reachable from the contents, at an anchor named after its form.
+    QStringList forms = {QStringLiteral("FormRechner"), QStringLiteral("FormOptionen"),
+                         QStringLiteral("FormUnits"),   QStringLiteral("FormMatrize"),
+                         QStringLiteral("FormDetNxN"),  QStringLiteral("FormSkinEinstellungen"),
+                         QStringLiteral("FormTipps"),   QStringLiteral("MDIFormMain")};
+    for (const TreeRow& row : collectionTree())
+        if (!row.formName.empty())
+            forms << QString::fromUtf8(row.formName.data(), qsizetype(row.formName.size()));
+    for (const char* lang : {"en", "de"}) {
+        SCOPED_TRACE(lang);
+        const QDir dir(languageFolder(lang));
+        QString all;
+        for (const QString& page : reachablePages(dir))
+            all += readUtf8(dir.filePath(page));
+        for (const QString& form : forms)
+            EXPECT_TRUE(all.contains(QStringLiteral("id=\"%1\"").arg(form)))
+                << form.toStdString() << " has no anchor on a page of the contents";
     }
 }
 
