@@ -325,6 +325,18 @@ TEST_F(GeoCadWindow, CopyHasTheVisibleObjectsOnly) {
     EXPECT_EQ(at(5, 7), QColor(Qt::white)); // the deleted line
 }
 
+// Squeezed to its smallest, the window still shows the whole drawing and its scale bar.
+TEST_F(GeoCadWindow, NeverNarrowerThanTheDrawing) {
+    FormGeoCAD small;
+    small.resize(1, 1);
+    small.show();
+    QApplication::processEvents();
+    const QRect area(w->area()->mapTo(w.get(), QPoint(0, 0)), w->area()->size());
+    const QRect inSmall(small.area()->mapTo(&small, QPoint(0, 0)), small.area()->size());
+    EXPECT_TRUE(small.rect().contains(inSmall)) << small.width() << " " << inSmall.right();
+    EXPECT_EQ(inSmall.size(), area.size());
+}
+
 TEST_F(GeoCadWindow, GermanTexts) {
     setLanguage(QStringLiteral("Deu"));
     FormGeoCAD de;
