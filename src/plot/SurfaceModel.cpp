@@ -5,8 +5,20 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace vuvovo {
+
+namespace {
+// Single precision as the grid keeps it; beyond its range the value becomes infinite (a plain
+// conversion would be undefined there).
+float toSingle(double v) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (v > kMax) return std::numeric_limits<float>::infinity();
+    if (v < -kMax) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
+} // namespace
 
 std::optional<std::string> checkLimits(const SurfaceLimits& l, int& n) {
     const std::string change = "\nChange limits";
@@ -25,7 +37,7 @@ namespace {
 std::string sevenDigitChars(double v) {
     char buf[64];
     const auto r =
-        std::to_chars(buf, buf + sizeof buf, double(float(v)), std::chars_format::general, 7);
+        std::to_chars(buf, buf + sizeof buf, double(toSingle(v)), std::chars_format::general, 7);
     std::string s(buf, r.ptr);
     for (char& c : s)
         if (c == 'e') c = 'E';
@@ -34,7 +46,7 @@ std::string sevenDigitChars(double v) {
 } // namespace
 
 double sevenDigits(double v) {
-    const float f = float(v);
+    const float f = toSingle(v);
     if (!std::isfinite(f)) return f;
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, double(f), std::chars_format::general, 7);
@@ -94,15 +106,15 @@ bool evaluateSurface(ScriptEngine& engine, const std::string& formula, const Sur
     s.shown.assign(count, 0);
     const double dx = (l.xHigh - l.xLow) / (n - 1);
     const double dy = (l.yHigh - l.yLow) / (n - 1);
-    const float limit = float(l.zLimit);
+    const float limit = toSingle(l.zLimit);
     for (int i = 0; i < n; ++i) {
         const double y = sevenDigits(l.yLow + i * dy);
         bool yBound = false;
         for (int j = 0; j < n; ++j) {
             const double x = sevenDigits(l.xLow + j * dx);
             const std::size_t k = s.at(i, j);
-            s.x[k] = float(x);
-            s.y[k] = float(y);
+            s.x[k] = toSingle(x);
+            s.y[k] = toSingle(y);
             float z = 0;
             try {
                 // y once a row, x every point: the engine's fast path for the same name.
@@ -111,7 +123,7 @@ bool evaluateSurface(ScriptEngine& engine, const std::string& formula, const Sur
                     yBound = true;
                 }
                 engine.setVariable("x", x);
-                z = float(engine.Eval(formula));
+                z = toSingle(engine.Eval(formula));
                 if (z < -limit)
                     z = -limit;
                 else if (z > limit)
@@ -146,15 +158,15 @@ void Project(Surface& s, double px, double py, double w, double h, const Project
         double Z = Y1 * sp + z * cp;
         if (opt.perspective) {
             // The depth as the grid keeps it, in single precision.
-            const double d = opt.distance - double(float(Y));
+            const double d = opt.distance - double(toSingle(Y));
             if (d != 0) {
                 X = opt.distance * X / d;
                 Z = opt.distance * Z / d;
             }
         }
-        s.X[k] = float(X);
-        s.Y[k] = float(Y);
-        s.Z[k] = float(Z);
+        s.X[k] = toSingle(X);
+        s.Y[k] = toSingle(Y);
+        s.Z[k] = toSingle(Z);
         // A point beyond single precision (or on the viewer) takes no part in the scaling.
         const bool finite = std::isfinite(s.X[k]) && std::isfinite(s.Z[k]);
         s.shown[k] = finite;
@@ -175,8 +187,8 @@ void Project(Surface& s, double px, double py, double w, double h, const Project
     const double sz = maxZ == minZ ? 0.0 : -(right - left) / (double(maxZ) - double(minZ));
     for (std::size_t k = 0; k < count; ++k) {
         if (!s.shown[k]) continue;
-        s.u[k] = float(sx * (double(s.X[k]) - minX) + left);
-        s.v[k] = maxZ == minZ ? float(h / 2) : float(sz * (double(s.Z[k]) - minZ) + right);
+        s.u[k] = toSingle(sx * (double(s.X[k]) - minX) + left);
+        s.v[k] = maxZ == minZ ? toSingle(h / 2) : toSingle(sz * (double(s.Z[k]) - minZ) + right);
         s.shown[k] = std::isfinite(s.u[k]) && std::isfinite(s.v[k]);
     }
 }
@@ -198,7 +210,7 @@ void addLine(std::vector<QPolygon>& lines, const Surface& s, int fixed, bool alo
             line.clear();
             continue;
         }
-        const float v = mirror ? float(h - s.v[k]) : s.v[k];
+        const float v = mirror ? toSingle(h - s.v[k]) : s.v[k];
         line << QPoint(pixel(s.u[k]), pixel(v));
     }
     if (line.size() > 1) lines.push_back(line);

@@ -91,6 +91,17 @@ TEST(SurfaceModel, FailedPointsAskAndGoOnOrStop) {
     EXPECT_FALSE(evaluateSurface(engine, prepareSurfaceFormula("1/x", {}), l, 3, s,
                                  [&](int, const std::string&) { return ++calls, false; }));
     EXPECT_EQ(calls, 1);
+
+    // Beyond single precision a grid value is an overflow of its point, never undefined.
+    SurfaceLimits huge;
+    huge.xLow = -1e300;
+    huge.xHigh = 1e300;
+    calls = 0;
+    EXPECT_FALSE(evaluateSurface(engine, "1", huge, 3, s, [&](int number, const std::string&) {
+        EXPECT_EQ(number, 6);
+        return ++calls, false;
+    }));
+    EXPECT_EQ(calls, 1);
 }
 
 TEST(SurfaceModel, CentreViewIsTheSideView) {
