@@ -193,9 +193,18 @@ std::optional<MatrixValues> readMatrixFile(std::string_view bytes) {
         if (line.size() > 1 && line.front() == '+' && line[1] != '-') line.remove_prefix(1);
         double v = 0;
         const auto [ptr, ec] = std::from_chars(line.data(), line.data() + line.size(), v);
-        if (line.empty() || ec != std::errc() || ptr != line.data() + line.size() ||
-            !std::isfinite(v))
+        if (line.empty() || ptr != line.data() + line.size()) return std::nullopt;
+        if (ec == std::errc::result_out_of_range) {
+            // The largest values are written with 15 digits, past the range: read them as
+            // a cell reads them, so that a saved matrix opens again.
+            try {
+                v = readCell(line);
+            } catch (const CalcError&) {
+                return std::nullopt;
+            }
+        } else if (ec != std::errc() || !std::isfinite(v)) {
             return std::nullopt;
+        }
         m[k / kMatrixSize][k % kMatrixSize] = v;
     }
     return m;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,18 @@ TEST(MatrixFile, WritesHundredLinesAndReadsThemBack) {
     EXPECT_EQ((*back)[1][1], 1e-20);
     EXPECT_EQ((*back)[9][9], 123456789012345.0);
     EXPECT_EQ((*back)[9][8], 0);
+}
+
+TEST(MatrixFile, TheLargestValuesOpenAgain) {
+    // A cell shows the largest double with 15 digits, a text just past the double range.
+    constexpr double kMax = std::numeric_limits<double>::max();
+    MatrixTexts a;
+    a[0][0] = cellText(kMax);
+    a[0][1] = cellText(-kMax);
+    const auto back = readMatrixFile(writeMatrixFile(a));
+    ASSERT_TRUE(back);
+    EXPECT_EQ((*back)[0][0], kMax);
+    EXPECT_EQ((*back)[0][1], -kMax);
 }
 
 TEST(MatrixFile, RefusesBrokenFiles) {
