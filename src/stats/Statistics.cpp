@@ -57,7 +57,17 @@ std::optional<double> readDataCell(std::string_view text) {
     double value = 0;
     const char* end = s.data() + s.size();
     const auto res = std::from_chars(s.data() + start, end, value);
-    if (res.ec != std::errc() || res.ptr != end || !std::isfinite(value)) return std::nullopt;
+    if (res.ptr != end) return std::nullopt;
+    if (res.ec == std::errc::result_out_of_range) {
+        // The largest values are written with 15 digits, past the range: the calculator's
+        // reader still takes them, so that a saved file opens again.
+        try {
+            return readNumber(s);
+        } catch (const CalcError&) {
+            return std::nullopt;
+        }
+    }
+    if (res.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

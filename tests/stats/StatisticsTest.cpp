@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace vuvovo;
 
@@ -213,6 +214,12 @@ TEST(Statistics, DataFileWritesPointsWhateverTheLocale) {
     const auto back = parseDataFile(formatDataFile({{1e20, 0.000025, 3}}));
     ASSERT_TRUE(back);
     EXPECT_EQ(readDataCell((*back)[0][1]), 0.000025);
+    // The largest double is written with 15 digits, a text just past the double range.
+    constexpr double kMax = std::numeric_limits<double>::max();
+    const auto largest = parseDataFile(formatDataFile({{kMax, -kMax, 1}}));
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(readDataCell((*largest)[0][0]), kMax);
+    EXPECT_EQ(readDataCell((*largest)[0][1]), -kMax);
 }
 
 TEST(Statistics, EveryErrorNumberHasADescription) {
