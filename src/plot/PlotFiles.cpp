@@ -1,5 +1,6 @@
 #include "plot/PlotFiles.h"
 
+#include "core/CheckedMath.h"
 #include "core/NumberText.h"
 #include "core/QuotedLines.h"
 
@@ -21,8 +22,17 @@ std::optional<double> finiteNumber(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double v = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
-        return std::nullopt;
+    if (r.ptr != text.data() + text.size()) return std::nullopt;
+    if (r.ec == std::errc::result_out_of_range) {
+        // The largest values are written with 15 digits, past the range: the calculator's
+        // reader still takes them, so that a saved list opens again.
+        try {
+            return readNumber(text);
+        } catch (const CalcError&) {
+            return std::nullopt;
+        }
+    }
+    if (r.ec != std::errc() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 

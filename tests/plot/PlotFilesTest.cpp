@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace vuvovo;
 
 namespace {
@@ -71,6 +73,19 @@ TEST(PlotFiles, FormulaListRoundTripWithCommaAndQuote) {
     EXPECT_EQ(r.entries[1].xLow, -1e-7);
     EXPECT_EQ(r.entries[1].perspective, 35);
     EXPECT_EQ(formulaTitle("sin(x)"), "");
+}
+
+TEST(PlotFiles, FormulaListWithTheLargestValuesOpensAgain) {
+    // Written with 15 digits, the largest double is a text just past the double range.
+    constexpr double kMax = std::numeric_limits<double>::max();
+    std::vector<FormulaEntry> list(1);
+    list[0].zLimit = kMax;
+    list[0].yLow = -kMax;
+    const FormulaList r = readFormulaList(writeFormulaList(list));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.entries.size(), 1u);
+    EXPECT_EQ(r.entries[0].zLimit, kMax);
+    EXPECT_EQ(r.entries[0].yLow, -kMax);
 }
 
 TEST(PlotFiles, FormulaListReadsLineEndsAsSeparatorsAndStopsAtABadRecord) {
