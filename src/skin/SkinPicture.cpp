@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtEndian>
 
 namespace vuvovo {
 
@@ -33,6 +34,43 @@ QString damaged(const QString& name) {
 
 } // namespace
 
+std::optional<QImage> decodePlainBmp(const QByteArray& bytes) {
+    // File header (14 bytes), then the 40-byte info header; later header versions, palettes,
+    // bit fields and compression are Qt's business.
+    constexpr qsizetype kHeaders = 54;
+    if (bytes.size() < kHeaders || !bytes.startsWith("BM")) return std::nullopt;
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData());
+    const quint32 dataAt = qFromLittleEndian<quint32>(b + 10);
+    const quint32 infoSize = qFromLittleEndian<quint32>(b + 14);
+    const qint32 width = qFromLittleEndian<qint32>(b + 18);
+    const qint32 height = qFromLittleEndian<qint32>(b + 22);
+    const quint16 planes = qFromLittleEndian<quint16>(b + 26);
+    const quint16 bits = qFromLittleEndian<quint16>(b + 28);
+    const quint32 compression = qFromLittleEndian<quint32>(b + 30);
+    const qint32 dpmX = qFromLittleEndian<qint32>(b + 38);
+    const qint32 dpmY = qFromLittleEndian<qint32>(b + 42);
+    if (infoSize != 40 || planes != 1 || bits != 24 || compression != 0) return std::nullopt;
+    if (width <= 0 || width > kMaxSkinPictureSide || height == 0 || height < -kMaxSkinPictureSide ||
+        height > kMaxSkinPictureSide)
+        return std::nullopt;
+    const int rows = height < 0 ? -height : height;
+    const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
+    if (dataAt < kHeaders || qsizetype(dataAt) + stride * rows > bytes.size()) return std::nullopt;
+
+    QImage image(width, rows, QImage::Format_RGB32);
+    if (image.isNull()) return std::nullopt;
+    image.setDotsPerMeterX(dpmX);
+    image.setDotsPerMeterY(dpmY);
+    for (int row = 0; row < rows; ++row) {
+        // Rows run bottom-up unless the height is negative.
+        const uchar* in = b + dataAt + stride * row;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(height < 0 ? row : rows - 1 - row));
+        for (int x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
 std::optional<QImage> readSkinPicture(const QString& path, QString* problem) {
     const QFileInfo info(path);
     const QString name = info.fileName();
@@ -44,6 +82,16 @@ std::optional<QImage> readSkinPicture(const QString& path, QString* problem) {
     // Only the formats offered in the dialogs, decided by the content; a text, an SVG or
     // anything else is refused before a decoder sees more than its first bytes.
     const QByteArray format = formatByContent(path);
+    if (format == "bmp") {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.size() > 0) {
+            if (const uchar* mapped = file.map(0, file.size())) {
+                const auto bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                                           qsizetype(file.size()));
+                if (std::optional<QImage> image = decodePlainBmp(bytes)) return image;
+            }
+        }
+    }
     QImageReader reader(path, format);
     reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(kSkinPictureAllocationLimitMb);

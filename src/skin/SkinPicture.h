@@ -17,4 +17,9 @@ constexpr int kSkinPictureAllocationLimitMb = 64;
 // it returns nothing and, when `problem` is given, a sentence for the user saying why.
 std::optional<QImage> readSkinPicture(const QString& path, QString* problem = nullptr);
 
+// Decodes a complete, uncompressed 24-bit BMP (the kind the shipped skins are) exactly as Qt's
+// reader would, without it: Qt's reader loads every image plugin of the system before it uses
+// its own BMP decoder. Anything else, a damaged file included, gives nothing and goes to Qt.
+std::optional<QImage> decodePlainBmp(const QByteArray& bytes);
+
 } // namespace vuvovo

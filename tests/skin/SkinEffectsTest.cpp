@@ -2,7 +2,9 @@
 #include "skin/SkinPicture.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -440,6 +442,130 @@ TEST_F(SkinPictureReader, ReadsPicturesByTheirContent) {
     ASSERT_TRUE(jpeg);
     EXPECT_EQ(jpeg->size(), QSize(30, 20));
     EXPECT_NEAR(qBlue(jpeg->pixel(15, 10)), 200, 4);
+}
+
+// A 24-bit BMP of `image` written by hand: rows bottom-up or top-down, `gap` bytes between the
+// headers and the pixels, and the given resolution.
+QByteArray plainBmp(const QImage& image, bool topDown, int gap, qint32 dpm) {
+    const int w = image.width(), h = image.height();
+    const int stride = (w * 3 + 3) & ~3;
+    const int dataAt = 54 + gap;
+    QByteArray b(dataAt + stride * h, '\x5a'); // padding and gap hold junk, not zeros
+    auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, b.data() + at); };
+    auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, b.data() + at); };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, quint32(b.size()));
+    put32(6, 0);
+    put32(10, quint32(dataAt));
+    put32(14, 40);
+    put32(18, quint32(w));
+    put32(22, quint32(topDown ? -h : h));
+    put16(26, 1);
+    put16(28, 24);
+    put32(30, 0);
+    put32(34, quint32(stride * h));
+    put32(38, quint32(dpm));
+    put32(42, quint32(dpm / 2));
+    put32(46, 0);
+    put32(50, 0);
+    for (int y = 0; y < h; ++y) {
+        char* row = b.data() + dataAt + stride * (topDown ? y : h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = image.pixel(x, y);
+            row[3 * x] = char(qBlue(c));
+            row[3 * x + 1] = char(qGreen(c));
+            row[3 * x + 2] = char(qRed(c));
+        }
+    }
+    return b;
+}
+
+// What Qt's own reader makes of the bytes.
+QImage qtRead(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    return reader.read();
+}
+
+void expectSameImage(const QImage& ours, const QImage& qt, const std::string& name) {
+    ASSERT_FALSE(qt.isNull()) << name;
+    EXPECT_EQ(ours.format(), qt.format()) << name;
+    EXPECT_EQ(ours.size(), qt.size()) << name;
+    EXPECT_EQ(ours, qt) << name;
+    EXPECT_EQ(ours.dotsPerMeterX(), qt.dotsPerMeterX()) << name;
+    EXPECT_EQ(ours.dotsPerMeterY(), qt.dotsPerMeterY()) << name;
+}
+
+TEST_F(SkinPictureReader, PlainBmpDecodesAsQtsReaderDoes) {
+    struct Case {
+        const char* name;
+        int w, h;
+        bool topDown;
+        int gap;
+        qint32 dpm;
+    };
+    // Widths 1 to 5 give every row padding; a gap and a resolution must be honoured.
+    const Case cases[] = {
+        {"1x1", 1, 1, false, 0, 2835},         {"2x3", 2, 3, false, 0, 0},
+        {"3x2 top-down", 3, 2, true, 0, 3780}, {"4x4", 4, 4, false, 0, 2835},
+        {"5x7 gap", 5, 7, false, 10, 2835},    {"29x47 top-down gap", 29, 47, true, 3, -5},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes = plainBmp(fixture(c.w, c.h).convertToFormat(QImage::Format_RGB32),
+                                          c.topDown, c.gap, c.dpm);
+        const std::optional<QImage> ours = decodePlainBmp(bytes);
+        ASSERT_TRUE(ours) << c.name;
+        expectSameImage(*ours, qtRead(bytes), c.name);
+        const auto read = readSkinPicture(write(QStringLiteral("case.bmp"), bytes));
+        ASSERT_TRUE(read) << c.name;
+        expectSameImage(*read, qtRead(bytes), c.name);
+    }
+    // The pictures the program ships.
+    const QDir shipped(QStringLiteral(VUVOVO_SOURCE_DATA_DIR "/Skins"));
+    const QStringList skins = shipped.entryList({QStringLiteral("*.bmp")}, QDir::Files);
+    ASSERT_FALSE(skins.isEmpty());
+    for (const QString& name : skins) {
+        QFile f(shipped.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QByteArray bytes = f.readAll();
+        const std::optional<QImage> ours = decodePlainBmp(bytes);
+        ASSERT_TRUE(ours) << name.toStdString();
+        expectSameImage(*ours, qtRead(bytes), name.toStdString());
+    }
+}
+
+TEST_F(SkinPictureReader, OtherBmpsAreLeftToQtsReader) {
+    const QImage picture = fixture(6, 4).convertToFormat(QImage::Format_RGB32);
+    const QByteArray plain = plainBmp(picture, false, 0, 2835);
+    auto patched = [&](int at, quint32 v, int bytes) {
+        QByteArray b = plain;
+        if (bytes == 2)
+            qToLittleEndian(quint16(v), b.data() + at);
+        else
+            qToLittleEndian(v, b.data() + at);
+        return b;
+    };
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"8-bit with palette", encoded(picture.convertToFormat(QImage::Format_Indexed8), "BMP")},
+        {"32-bit", patched(28, 32, 2)},
+        {"RLE compressed", patched(30, 1, 4)},
+        {"version 4 header", patched(14, 108, 4)},
+        {"two planes", patched(26, 2, 2)},
+        {"pixels before the headers' end", patched(10, 40, 4)},
+        {"one byte short", plain.left(plain.size() - 1)},
+        {"no width", patched(18, 0, 4)},
+        {"wider than allowed", patched(18, quint32(kMaxSkinPictureSide + 1), 4)},
+        {"not a BMP", encoded(picture, "PNG")},
+    };
+    for (const auto& [name, bytes] : cases)
+        EXPECT_FALSE(decodePlainBmp(bytes)) << name;
+    // Qt still reads what it can of them.
+    const auto indexed = readSkinPicture(write(QStringLiteral("indexed.bmp"), cases[0].second));
+    ASSERT_TRUE(indexed);
+    expectSameImage(*indexed, qtRead(cases[0].second), "8-bit with palette");
 }
 
 TEST_F(SkinPictureReader, RefusesWhatIsNoUsablePictureWithAReason) {
