@@ -4,6 +4,7 @@
 
 #include <muParserBase.h>
 
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,10 @@
 #include <system_error>
 #include <unordered_map>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 namespace vuvovo {
 
@@ -111,14 +116,37 @@ double numberValue(const char* b, const char* e) {
 
 // Each expression is compiled up to twice, because a callback per operation makes a plotter's
 // formula about half again slower than muparser's own inline arithmetic:
-// - a fast parser uses muparser's inline "+", "-" and "*", which do not check;
+// - a fast parser uses muparser's inline "+", "-", "*" and "/", which do not check;
 // - a checked parser, built on the first need, routes every operation through the checked
 //   helpers.
-// A non-finite value made by an inline operation can't vanish: "+", "-" and "*" pass inf and
-// nan on, and every callback below refuses them as input. So when the fast parser returns a
-// finite value without throwing, the checked parser would have returned the same value; on
-// anything else (an exception, inf, nan) the checked parser runs and its outcome counts, which
-// also gets the error number of the first failing operation right.
+// Variables and number literals are always finite, so every inf or nan inside the fast parser
+// is made by an operation that raises a floating-point fault flag (division by zero, invalid,
+// overflow). Mostly it stays in the result; only a later division can hide it again (1/(1/0)
+// is 0). So when the fast parser returns a finite value without throwing, and, for a text where
+// normalise() saw such a division, without a fault flag, the checked parser would have returned
+// the same value; on anything else the checked parser runs and its outcome counts, which also
+// gets the error number of the first failing operation right. The flags are sticky: they are
+// read after a run and cleared only after a fault; reading them costs about as much as a short
+// formula, so texts without such a division skip it.
+
+#if defined(__SSE2__)
+// Double arithmetic runs in the SSE unit here; its status register holds the flags, and reading
+// it inline is several times cheaper than fetestexcept's library call.
+constexpr unsigned kFaultFlags = _MM_EXCEPT_DIV_ZERO | _MM_EXCEPT_INVALID | _MM_EXCEPT_OVERFLOW;
+inline bool faultRaised() {
+    return (_mm_getcsr() & kFaultFlags) != 0;
+}
+inline void clearFaults() {
+    _mm_setcsr(_mm_getcsr() & ~kFaultFlags);
+}
+#else
+inline bool faultRaised() {
+    return std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW) != 0;
+}
+inline void clearFaults() {
+    std::feclearexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+}
+#endif
 
 [[noreturn]] void notFinite() {
     throw CalcError(ErrOverflow);
@@ -234,8 +262,8 @@ bool isFunction(std::string_view lowerName) {
 
 // A muparser with our grammar only: no constants, strings, stream-read numbers or functions of
 // its own. Its input comes from normalise(): lower-case names, at most one sign in front of
-// each operand, "%" for division and "#" for power (names muparser has no built-in meaning for,
-// so both kinds of parser read the same text).
+// each operand and "#" for power (a name muparser has no built-in meaning for, so both kinds of
+// parser read the same text).
 class EngineParser final : public mu::ParserBase {
 public:
     explicit EngineParser(bool checkedArithmetic) : checkedArithmetic_(checkedArithmetic) {
@@ -253,7 +281,7 @@ public:
 protected:
     void InitCharSets() override {
         DefineNameChars("0123456789abcdefghijklmnopqrstuvwxyz");
-        DefineOprtChars("+-*%#");
+        DefineOprtChars("+-*/#");
         DefineInfixOprtChars("-~");
     }
     void InitFun() override {
@@ -267,10 +295,11 @@ protected:
             DefineOprt("+", add, mu::prADD_SUB, mu::oaLEFT, true);
             DefineOprt("-", subtract, mu::prADD_SUB, mu::oaLEFT, true);
             DefineOprt("*", multiply, mu::prMUL_DIV, mu::oaLEFT, true);
+            DefineOprt("/", divide, mu::prMUL_DIV, mu::oaLEFT, true);
         }
-        // Division stays checked in both: c/inf would turn an overflow into a harmless 0.
-        // Power groups from the left, which muparser's own "^" does not.
-        DefineOprt("%", divide, mu::prMUL_DIV, mu::oaLEFT, true);
+        // Power is a callback in both: it groups from the left, which muparser's own "^" does
+        // not, and muparser computes x^3 and x^4 by repeated multiplication, which rounds
+        // differently from pow.
         DefineOprt("#", power, mu::prPOW, mu::oaLEFT, true);
         // A sign binds below "^" (-2^2 = -4) ...
         DefineInfixOprt("-", negate, mu::prINFIX);
@@ -295,9 +324,9 @@ private:
 // The optimizer folds constants and turns x*c, x+c, c-x, x+x, x-x and x*x into single tokens
 // (x*c+d at run time), which is exact; adding or subtracting a constant to x*c still is. Any
 // further merge regroups the arithmetic ("x+1+1" into x+2, "x*1e300*1e-300" into x*1, which
-// no longer overflows) and would part from the checked parser, so a bytecode where one could
-// happen keeps the optimizer off, and so does anything unfamiliar. The simulation follows
-// muparser's rules for which neighbouring tokens it merges.
+// no longer overflows, "(3*x)/7" into x*(3/7)) and would part from the checked parser, so a
+// bytecode where one could happen keeps the optimizer off, and so does anything unfamiliar. The
+// simulation follows muparser's rules for which neighbouring tokens it merges.
 bool optimizerIsExact(const mu::ParserByteCode& code) {
     enum class Kind {
         Constant,
@@ -323,33 +352,39 @@ bool optimizerIsExact(const mu::ParserByteCode& code) {
             break;
         case mu::cmADD:
         case mu::cmSUB:
-        case mu::cmMUL: {
+        case mu::cmMUL:
+        case mu::cmDIV: {
             if (stack.size() < 2) return false;
             const Item b = stack.back();
             stack.pop_back();
             const Item a = stack.back();
             stack.pop_back();
-            const bool sum = t->Cmd != mu::cmMUL;
+            const bool sum = t->Cmd == mu::cmADD || t->Cmd == mu::cmSUB;
             const auto merged = [](const Item& i) {
                 return i.kind == Kind::Scaled || i.kind == Kind::Linear;
             };
             const Item& var = a.kind == Kind::Constant ? b : a; // the non-constant side
+            const bool oneConstant = (a.kind == Kind::Constant) != (b.kind == Kind::Constant);
             Item result{Kind::Other, nullptr};
             if (a.kind == Kind::Constant && b.kind == Kind::Constant) {
-                result = {Kind::Constant, nullptr};
-            } else if ((a.kind == Kind::Constant || b.kind == Kind::Constant) &&
-                       (var.kind == Kind::Variable || merged(var))) {
-                if (var.kind == Kind::Variable)
-                    result = {sum ? Kind::Linear : Kind::Scaled, var.variable};
-                else if (sum && var.kind == Kind::Scaled)
-                    result = {Kind::Linear, var.variable};
-                else
-                    return false;
-            } else if ((a.kind == Kind::Variable || merged(a)) &&
+                result = {Kind::Constant, nullptr}; // folded with the same operation
+            } else if (t->Cmd == mu::cmDIV) {
+                // (x*c+d)/e becomes x*(c/e)+d/e; a plain x/e stays as it is.
+                if (merged(a) && b.kind == Kind::Constant) return false;
+            } else if (oneConstant && var.kind == Kind::Variable) {
+                result = {sum ? Kind::Linear : Kind::Scaled, var.variable};
+            } else if (oneConstant && merged(var)) {
+                // x*c+d is still exact; (x+c)+d and (x*c)*d are regrouped.
+                if (!(sum && var.kind == Kind::Scaled)) return false;
+                result = {Kind::Linear, var.variable};
+            } else if (sum && (a.kind == Kind::Variable || merged(a)) &&
                        (b.kind == Kind::Variable || merged(b)) && a.variable == b.variable) {
+                // x+x and x-x are exact as x*2 and x*0; x+x*c is regrouped to x*(1+c).
                 if (merged(a) || merged(b)) return false;
-                if (sum) result = {Kind::Scaled, a.variable}; // x*x becomes a power token
+                result = {Kind::Scaled, a.variable};
             }
+            // Everything else stays one operation: x*x becomes a power token computing x*x,
+            // and a product never merges with a variable token.
             stack.push_back(result);
             break;
         }
@@ -394,12 +429,19 @@ bool literalTwo(const char*& q) {
 }
 
 // Checks the text against the grammar and rewrites it for EngineParser: blanks dropped, names
-// lower-cased, "/" and "^" renamed, each run of signs folded to one "-" (or "~" after "^") or
+// lower-cased, "^" renamed, each run of signs folded to one "-" (or "~" after "^") or
 // none. Two rewrites with identical results let muparser use its inline code for the most
 // common plotter terms: a variable to the power 2 becomes (x*x), which is how the power
 // callback computes it too, and division by a power of two becomes multiplication by its
 // reciprocal, which rounds the same real number.
-std::string normalise(const std::string& text) {
+//
+// hiddenFault tells whether a fault could vanish without a trace: only muparser's own division
+// can turn an inf back into a finite number (c/inf is 0), and only when the divisor is itself
+// inline arithmetic: a parenthesised group or a variable to a power (which may become x*x).
+// Every callback (functions, "^") refuses inf and nan as input and never returns them, and a
+// number or a variable is always finite.
+std::string normalise(const std::string& text, bool& hiddenFault) {
+    hiddenFault = false;
     if (text.size() > kMaxText) syntaxError();
     std::string out;
     out.reserve(text.size() + 8);
@@ -450,6 +492,15 @@ std::string normalise(const std::string& text) {
         afterPower = false;
         if (divide) {
             divide = false;
+            if (c == '(') hiddenFault = true;
+            if (isLetter(c)) {
+                const char* q = p;
+                while (isLetter(*q) || isDigit(*q))
+                    ++q;
+                while (isBlank(*q))
+                    ++q;
+                if (*q == '^') hiddenFault = true;
+            }
             if (startsNumber(p)) {
                 const char* e = numberEnd(p);
                 const char* next = e;
@@ -467,7 +518,7 @@ std::string normalise(const std::string& text) {
                     continue;
                 }
             }
-            out += '%';
+            out += '/';
         }
         if (negative) out += exponent ? '~' : '-';
         negative = false;
@@ -562,6 +613,7 @@ struct ScriptEngine::Impl {
     // Compiled expressions by the caller's own text, so a repeated Eval skips normalise().
     struct Compiled {
         std::string normal; // the text as the parsers read it
+        bool watchFlags;    // whether a fault can hide from the result (see normalise())
         std::unique_ptr<EngineParser> fast;
         std::unique_ptr<EngineParser> safe; // built when the fast one first stumbles
         bool tuned = false;                 // whether the optimizer question is settled
@@ -596,31 +648,48 @@ struct ScriptEngine::Impl {
     Compiled& compiledFor(const std::string& text) {
         auto it = compiled.find(text);
         if (it == compiled.end()) {
-            std::string normal = normalise(text);
+            bool watchFlags = false;
+            std::string normal = normalise(text, watchFlags);
             auto fast = build(false, normal);
             if (compiled.size() >= kMaxCached) clearCompiled();
-            it =
-                compiled.emplace(text, Compiled{std::move(normal), std::move(fast), nullptr}).first;
+            it = compiled
+                     .emplace(text,
+                              Compiled{std::move(normal), watchFlags, std::move(fast), nullptr})
+                     .first;
         }
         lastText = &it->first;
         lastCompiled = &it->second;
         return *lastCompiled;
     }
 
+    // A plotter's loop: the same text again, compiled and tuned, and a clean run.
     double evaluate(const std::string& text) {
+        Compiled* c = lastCompiled;
+        if (c && c->tuned && sameText(text, *lastText)) {
+            try {
+                const double value = c->fast->Eval();
+                if (std::isfinite(value) && !(c->watchFlags && faultRaised())) return value;
+            } catch (const CalcError&) {
+            }
+        }
+        return evaluateFully(text);
+    }
+
+    [[gnu::noinline]] double evaluateFully(const std::string& text) {
         try {
             Compiled& c =
                 lastCompiled && sameText(text, *lastText) ? *lastCompiled : compiledFor(text);
             double value = 0.0;
-            bool finite = false;
+            bool clean = false;
             try {
                 value = c.fast->Eval();
-                finite = std::isfinite(value);
+                clean = std::isfinite(value) && !(c.watchFlags && faultRaised());
             } catch (const CalcError&) {
                 // The checked parser decides below, with the right error number.
             }
+            if (!clean) return recheck(c);
             if (!c.tuned) tune(c);
-            return finite ? value : recheck(c);
+            return value;
         } catch (const mu::ParserError&) {
             // Syntax and unknown names surface on the first Eval, when muparser compiles.
             forget(text);
@@ -628,14 +697,22 @@ struct ScriptEngine::Impl {
         }
     }
 
-    // After the first run the fast parser's bytecode is there to look at; from the next run on
-    // it is compiled again with the optimizer if that changes no value.
+    // After the first clean run the fast parser's bytecode is there to look at; from the next
+    // run on it is compiled again with the optimizer if that changes no value. The optimizer
+    // folds constant parts once, at compile time, so a fault in one (1/(1/0)) would raise no
+    // flag in later runs; a clean run without the optimizer computed every constant part, so
+    // none of them has a fault.
     static void tune(Compiled& c) {
         c.tuned = true;
         if (optimizerIsExact(c.fast->GetByteCode())) c.fast->EnableOptimizer(true);
     }
 
     double recheck(Compiled& c) {
+        // Cleared before and after, so the next fast run sees only its own faults.
+        struct FaultsCleared {
+            FaultsCleared() { clearFaults(); }
+            ~FaultsCleared() { clearFaults(); }
+        } faultsCleared;
         if (!c.safe) c.safe = build(true, c.normal);
         return checked(c.safe->Eval());
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <clocale>
 #include <cmath>
 #include <functional>
@@ -301,6 +302,63 @@ TEST(ScriptEngine, KeepsLeftToRightArithmeticWhenRunAgain) {
         for (int run = 0; run < 3; ++run)
             EXPECT_EQ(errorOf([&] { engine.Eval(e.expression); }), e.error)
                 << e.expression << ", run " << run;
+}
+
+// Division is muparser's own now: a fault whose inf or nan a later division turns back into a
+// finite number must still be reported, also where the fault sits in a constant part that the
+// optimizer folds away at compile time.
+TEST(ScriptEngine, FaultsHiddenByALaterDivisionStillCount) {
+    const ErrorCase errors[] = {
+        {"1/(1/0)", ErrDivisionByZero},     {"x+1/(1/0)", ErrDivisionByZero},
+        {"x+1/(0/0)", ErrDivisionByZero},   {"x+2/(1e200*1e200)", ErrOverflow},
+        {"x*0+1/(1e308*10)", ErrOverflow},  {"1/(x*1e308*10)", ErrOverflow},
+        {"1/(1/(x-2))", ErrDivisionByZero}, {"-x/(1e300*1e300)+1", ErrOverflow},
+    };
+    ScriptEngine engine;
+    engine.setVariable("x", 2);
+    for (const auto& e : errors)
+        for (int run = 0; run < 3; ++run)
+            EXPECT_EQ(errorOf([&] { engine.Eval(e.expression); }), e.error)
+                << e.expression << ", run " << run;
+
+    // Compiled and run cleanly first, then the divisor turns zero.
+    engine.setVariable("x", 3);
+    for (int run = 0; run < 3; ++run)
+        EXPECT_EQ(engine.Eval("x+1/(1/(x-2))"), 4);
+    engine.setVariable("x", 2);
+    for (int run = 0; run < 3; ++run)
+        EXPECT_EQ(errorOf([&] { engine.Eval("x+1/(1/(x-2))"); }), ErrDivisionByZero);
+    engine.setVariable("x", 4);
+    EXPECT_EQ(engine.Eval("x+1/(1/(x-2))"), 6);
+
+    // A fault flag left over by someone else's arithmetic changes no value.
+    std::feraiseexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
+    EXPECT_EQ(engine.Eval("x/3"), 4.0 / 3);
+    EXPECT_EQ(engine.Eval("x/3"), 4.0 / 3);
+}
+
+// muparser's optimizer rewrites (3*x)/7 as x*(3/7), which rounds differently; the engine must
+// keep computing it as written, on every run.
+TEST(ScriptEngine, DivisionKeepsItsRoundingWhenRunAgain) {
+    struct Case {
+        const char* expression;
+        double (*value)(double);
+    };
+    const Case cases[] = {
+        {"3*x/7", [](double x) { return 3 * x / 7; }},
+        {"(x+1)/3", [](double x) { return (x + 1) / 3; }},
+        {"(2*x+0.1)/10", [](double x) { return (2 * x + 0.1) / 10; }},
+        {"x/3+x/7", [](double x) { return x / 3 + x / 7; }},
+        {"1/(1+x^2)", [](double x) { return 1 / (1 + x * x); }},
+        {"((3*x-2)*x+1)*x-7", [](double x) { return ((3 * x - 2) * x + 1) * x - 7; }},
+    };
+    ScriptEngine engine;
+    for (const auto& c : cases)
+        for (int i = 0; i < 200; ++i) {
+            const double x = i * 0.0137 + 0.25;
+            engine.setVariable("x", x);
+            ASSERT_EQ(engine.Eval(c.expression), c.value(x)) << c.expression << " at " << x;
+        }
 }
 
 TEST(ScriptEngine, NestsDeeplyWithoutTrouble) {
