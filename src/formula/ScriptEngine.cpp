@@ -4,7 +4,6 @@
 
 #include <muParserBase.h>
 
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,10 +12,6 @@
 #include <system_error>
 #include <unordered_map>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <xmmintrin.h>
-#endif
 
 namespace vuvovo {
 
@@ -119,34 +114,14 @@ double numberValue(const char* b, const char* e) {
 // - a fast parser uses muparser's inline "+", "-", "*" and "/", which do not check;
 // - a checked parser, built on the first need, routes every operation through the checked
 //   helpers.
-// Variables and number literals are always finite, so every inf or nan inside the fast parser
-// is made by an operation that raises a floating-point fault flag (division by zero, invalid,
-// overflow). Mostly it stays in the result; only a later division can hide it again (1/(1/0)
-// is 0). So when the fast parser returns a finite value without throwing, and, for a text where
-// normalise() saw such a division, without a fault flag, the checked parser would have returned
-// the same value; on anything else the checked parser runs and its outcome counts, which also
-// gets the error number of the first failing operation right. The flags are sticky: they are
-// read after a run and cleared only after a fault; reading them costs about as much as a short
-// formula, so texts without such a division skip it.
-
-#if defined(__SSE2__)
-// Double arithmetic runs in the SSE unit here; its status register holds the flags, and reading
-// it inline is several times cheaper than fetestexcept's library call.
-constexpr unsigned kFaultFlags = _MM_EXCEPT_DIV_ZERO | _MM_EXCEPT_INVALID | _MM_EXCEPT_OVERFLOW;
-inline bool faultRaised() {
-    return (_mm_getcsr() & kFaultFlags) != 0;
-}
-inline void clearFaults() {
-    _mm_setcsr(_mm_getcsr() & ~kFaultFlags);
-}
-#else
-inline bool faultRaised() {
-    return std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW) != 0;
-}
-inline void clearFaults() {
-    std::feclearexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
-}
-#endif
+// Variables and number literals are always finite, every callback refuses inf and nan as input
+// and never returns them, and inline "+", "-" and "*" pass them on. Only inline division can
+// turn one back into a finite number (c/inf is 0), so normalise() writes "%", a division that
+// refuses a divisor that is not finite, wherever the divisor is itself inline arithmetic, and
+// keeps muparser's own "/" for a number, a variable, a call or a power. So when the fast parser
+// returns a finite value without throwing, the checked parser would have returned the same
+// value; on anything else (an exception, inf, nan) the checked parser runs and its outcome
+// counts, which also gets the error number of the first failing operation right.
 
 [[noreturn]] void notFinite() {
     throw CalcError(ErrOverflow);
@@ -175,6 +150,12 @@ double power(double a, double b) {
     if (!std::isfinite(a) || !std::isfinite(b)) notFinite();
     if (b == 2.0) return checked(a * a); // the plotters' favourite; same value as pow, cheaper
     return checkedPow(a, b);
+}
+// The fast parser's division where the divisor could hide a fault; the rest is left to the
+// checked parser.
+double divideByFinite(double a, double b) {
+    if (!std::isfinite(b)) notFinite();
+    return a / b;
 }
 double negate(double a) {
     return -a;
@@ -262,8 +243,8 @@ bool isFunction(std::string_view lowerName) {
 
 // A muparser with our grammar only: no constants, strings, stream-read numbers or functions of
 // its own. Its input comes from normalise(): lower-case names, at most one sign in front of
-// each operand and "#" for power (a name muparser has no built-in meaning for, so both kinds of
-// parser read the same text).
+// each operand, "%" for a division that must see its divisor (see above) and "#" for power
+// (names muparser has no built-in meaning for, so both kinds of parser read the same text).
 class EngineParser final : public mu::ParserBase {
 public:
     explicit EngineParser(bool checkedArithmetic) : checkedArithmetic_(checkedArithmetic) {
@@ -281,7 +262,7 @@ public:
 protected:
     void InitCharSets() override {
         DefineNameChars("0123456789abcdefghijklmnopqrstuvwxyz");
-        DefineOprtChars("+-*/#");
+        DefineOprtChars("+-*/%#");
         DefineInfixOprtChars("-~");
     }
     void InitFun() override {
@@ -296,6 +277,9 @@ protected:
             DefineOprt("-", subtract, mu::prADD_SUB, mu::oaLEFT, true);
             DefineOprt("*", multiply, mu::prMUL_DIV, mu::oaLEFT, true);
             DefineOprt("/", divide, mu::prMUL_DIV, mu::oaLEFT, true);
+            DefineOprt("%", divide, mu::prMUL_DIV, mu::oaLEFT, true);
+        } else {
+            DefineOprt("%", divideByFinite, mu::prMUL_DIV, mu::oaLEFT, true);
         }
         // Power is a callback in both: it groups from the left, which muparser's own "^" does
         // not, and muparser computes x^3 and x^4 by repeated multiplication, which rounds
@@ -435,13 +419,9 @@ bool literalTwo(const char*& q) {
 // callback computes it too, and division by a power of two becomes multiplication by its
 // reciprocal, which rounds the same real number.
 //
-// hiddenFault tells whether a fault could vanish without a trace: only muparser's own division
-// can turn an inf back into a finite number (c/inf is 0), and only when the divisor is itself
-// inline arithmetic: a parenthesised group or a variable to a power (which may become x*x).
-// Every callback (functions, "^") refuses inf and nan as input and never returns them, and a
-// number or a variable is always finite.
-std::string normalise(const std::string& text, bool& hiddenFault) {
-    hiddenFault = false;
+// A division whose divisor may be inline arithmetic, and so not finite, is written "%": a
+// parenthesised group, a variable to a power (which may become x*x), or anything after a sign.
+std::string normalise(const std::string& text) {
     if (text.size() > kMaxText) syntaxError();
     std::string out;
     out.reserve(text.size() + 8);
@@ -492,14 +472,14 @@ std::string normalise(const std::string& text, bool& hiddenFault) {
         afterPower = false;
         if (divide) {
             divide = false;
-            if (c == '(') hiddenFault = true;
+            bool inlineDivisor = negative || c == '(';
             if (isLetter(c)) {
                 const char* q = p;
                 while (isLetter(*q) || isDigit(*q))
                     ++q;
                 while (isBlank(*q))
                     ++q;
-                if (*q == '^') hiddenFault = true;
+                inlineDivisor = inlineDivisor || *q == '^';
             }
             if (startsNumber(p)) {
                 const char* e = numberEnd(p);
@@ -518,7 +498,7 @@ std::string normalise(const std::string& text, bool& hiddenFault) {
                     continue;
                 }
             }
-            out += '/';
+            out += inlineDivisor ? '%' : '/';
         }
         if (negative) out += exponent ? '~' : '-';
         negative = false;
@@ -613,7 +593,6 @@ struct ScriptEngine::Impl {
     // Compiled expressions by the caller's own text, so a repeated Eval skips normalise().
     struct Compiled {
         std::string normal; // the text as the parsers read it
-        bool watchFlags;    // whether a fault can hide from the result (see normalise())
         std::unique_ptr<EngineParser> fast;
         std::unique_ptr<EngineParser> safe; // built when the fast one first stumbles
         bool tuned = false;                 // whether the optimizer question is settled
@@ -648,14 +627,11 @@ struct ScriptEngine::Impl {
     Compiled& compiledFor(const std::string& text) {
         auto it = compiled.find(text);
         if (it == compiled.end()) {
-            bool watchFlags = false;
-            std::string normal = normalise(text, watchFlags);
+            std::string normal = normalise(text);
             auto fast = build(false, normal);
             if (compiled.size() >= kMaxCached) clearCompiled();
-            it = compiled
-                     .emplace(text,
-                              Compiled{std::move(normal), watchFlags, std::move(fast), nullptr})
-                     .first;
+            it =
+                compiled.emplace(text, Compiled{std::move(normal), std::move(fast), nullptr}).first;
         }
         lastText = &it->first;
         lastCompiled = &it->second;
@@ -668,7 +644,7 @@ struct ScriptEngine::Impl {
         if (c && c->tuned && sameText(text, *lastText)) {
             try {
                 const double value = c->fast->Eval();
-                if (std::isfinite(value) && !(c->watchFlags && faultRaised())) return value;
+                if (std::isfinite(value)) return value;
             } catch (const CalcError&) {
             }
         }
@@ -683,7 +659,7 @@ struct ScriptEngine::Impl {
             bool clean = false;
             try {
                 value = c.fast->Eval();
-                clean = std::isfinite(value) && !(c.watchFlags && faultRaised());
+                clean = std::isfinite(value);
             } catch (const CalcError&) {
                 // The checked parser decides below, with the right error number.
             }
@@ -699,20 +675,14 @@ struct ScriptEngine::Impl {
 
     // After the first clean run the fast parser's bytecode is there to look at; from the next
     // run on it is compiled again with the optimizer if that changes no value. The optimizer
-    // folds constant parts once, at compile time, so a fault in one (1/(1/0)) would raise no
-    // flag in later runs; a clean run without the optimizer computed every constant part, so
-    // none of them has a fault.
+    // folds constant parts once, at compile time; a clean run without it computed every
+    // constant part, so none of them has a fault to hide.
     static void tune(Compiled& c) {
         c.tuned = true;
         if (optimizerIsExact(c.fast->GetByteCode())) c.fast->EnableOptimizer(true);
     }
 
     double recheck(Compiled& c) {
-        // Cleared before and after, so the next fast run sees only its own faults.
-        struct FaultsCleared {
-            FaultsCleared() { clearFaults(); }
-            ~FaultsCleared() { clearFaults(); }
-        } faultsCleared;
         if (!c.safe) c.safe = build(true, c.normal);
         return checked(c.safe->Eval());
     }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <clocale>
 #include <cmath>
 #include <functional>
@@ -304,15 +303,17 @@ TEST(ScriptEngine, KeepsLeftToRightArithmeticWhenRunAgain) {
                 << e.expression << ", run " << run;
 }
 
-// Division is muparser's own now: a fault whose inf or nan a later division turns back into a
-// finite number must still be reported, also where the fault sits in a constant part that the
-// optimizer folds away at compile time.
+// A division by inf is 0: a fault whose inf or nan a later division turns back into a finite
+// number must still be reported, also where it sits in a constant part that the optimizer folds
+// away at compile time, and whatever sign or power stands around the divisor.
 TEST(ScriptEngine, FaultsHiddenByALaterDivisionStillCount) {
     const ErrorCase errors[] = {
-        {"1/(1/0)", ErrDivisionByZero},     {"x+1/(1/0)", ErrDivisionByZero},
-        {"x+1/(0/0)", ErrDivisionByZero},   {"x+2/(1e200*1e200)", ErrOverflow},
-        {"x*0+1/(1e308*10)", ErrOverflow},  {"1/(x*1e308*10)", ErrOverflow},
-        {"1/(1/(x-2))", ErrDivisionByZero}, {"-x/(1e300*1e300)+1", ErrOverflow},
+        {"1/(1/0)", ErrDivisionByZero},           {"x+1/(1/0)", ErrDivisionByZero},
+        {"x+1/(0/0)", ErrDivisionByZero},         {"x+2/(1e200*1e200)", ErrOverflow},
+        {"x*0+1/(1e308*10)", ErrOverflow},        {"1/(x*1e308*10)", ErrOverflow},
+        {"1/(1/(x-2))", ErrDivisionByZero},       {"-x/(1e300*1e300)+1", ErrOverflow},
+        {"1/x^2^2^2^2^2^2^2^2^2^2", ErrOverflow}, {"1/-(x*1e308)", ErrOverflow},
+        {"1/2^(x*1e308)", ErrOverflow},           {"1/sin(x*1e308)", ErrOverflow},
     };
     ScriptEngine engine;
     engine.setVariable("x", 2);
@@ -330,11 +331,6 @@ TEST(ScriptEngine, FaultsHiddenByALaterDivisionStillCount) {
         EXPECT_EQ(errorOf([&] { engine.Eval("x+1/(1/(x-2))"); }), ErrDivisionByZero);
     engine.setVariable("x", 4);
     EXPECT_EQ(engine.Eval("x+1/(1/(x-2))"), 6);
-
-    // A fault flag left over by someone else's arithmetic changes no value.
-    std::feraiseexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID);
-    EXPECT_EQ(engine.Eval("x/3"), 4.0 / 3);
-    EXPECT_EQ(engine.Eval("x/3"), 4.0 / 3);
 }
 
 // muparser's optimizer rewrites (3*x)/7 as x*(3/7), which rounds differently; the engine must
