@@ -54,13 +54,26 @@ QWindow* reachable(Driver& d, QWidget* c) {
 // Real press and release events at a point of the control, delivered through its window as
 // the platform's pointer would: Qt finds the widget under the point, grabs the mouse for the
 // release and maps the positions at the moment each event arrives.
-void clickAt(Driver& d, QWindow* handle, Qt::MouseButton button, QPoint at, bool twice = false) {
+// The centre of what can be seen of a control, in its window's coordinates: a picture strip
+// shows one state through its frame.
+QPoint visibleCentre(QWidget* c) {
+    const QRect seen = c->visibleRegion().boundingRect();
+    return c->mapTo(c->window(), (seen.isEmpty() ? c->rect() : seen).center());
+}
+
+void clickAt(Driver& d, QWindow* handle, Qt::MouseButton button, QPoint at, bool twice = false,
+             QWidget* control = nullptr) {
     const QPointer<QWindow> alive(handle);
+    const QPointer<QWidget> target(control);
     if (twice) {
         QTest::mouseDClick(handle, button, Qt::NoModifier, at);
     } else {
         QTest::mousePress(handle, button, Qt::NoModifier, at);
         d.settle();
+        // Events between press and release may place the window anew (the collection lays
+        // out its windows on a timer); a hand on the mouse stays on the control, so the
+        // release goes where the control is now.
+        if (target) at = visibleCentre(target);
         if (alive) QTest::mouseRelease(handle, button, Qt::NoModifier, at);
     }
 }
@@ -70,12 +83,13 @@ void click(Driver& d, const QString& word, const QString& arg) {
     if (!c) return;
     QWindow* handle = reachable(d, c);
     if (!handle) return;
-    // The centre of what can be seen of it: a picture strip shows one state through its frame.
-    const QRect seen = c->visibleRegion().boundingRect();
-    const QPoint at = c->mapTo(c->window(), (seen.isEmpty() ? c->rect() : seen).center());
+    // Pending layout first, so the press lands where the control will stay.
+    const QPointer<QWidget> guard(c);
+    d.settle();
+    if (!guard) return;
     const Qt::MouseButton button =
         word == QLatin1String("rclick") ? Qt::RightButton : Qt::LeftButton;
-    clickAt(d, handle, button, at, word == QLatin1String("dblclick"));
+    clickAt(d, handle, button, visibleCentre(c), word == QLatin1String("dblclick"), c);
 }
 
 void mouse(Driver& d, const QString& arg) {
