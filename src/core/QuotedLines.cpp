@@ -18,6 +18,12 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
+// A CR left inside a line (an old Mac line end, or CR CR LF) reads as the blank the writer
+// makes of it, so what is written back reads back the same.
+char lineBreakAsBlank(char c) {
+    return c == '\r' ? ' ' : c;
+}
+
 bool needsQuotes(std::string_view text) {
     // A byte-order mark at the start would be taken for the file's own on the first line.
     return text.empty() || text.front() == '"' || isBlank(text.front()) || isBlank(text.back()) ||
@@ -76,7 +82,7 @@ std::vector<ListField> lineFields(std::string_view line, char separator) {
             bool closed = false;
             for (; i < line.size(); ++i) {
                 if (line[i] != '"') {
-                    text += line[i];
+                    text += lineBreakAsBlank(line[i]);
                 } else if (i + 1 < line.size() && line[i + 1] == '"') {
                     text += '"';
                     ++i;
@@ -94,8 +100,11 @@ std::vector<ListField> lineFields(std::string_view line, char separator) {
             field.text = utf8FromFileText(text);
         } else {
             next = separator ? line.find(separator, pos) : std::string_view::npos;
-            field.text = utf8FromFileText(trimmed(line.substr(
-                pos, next == std::string_view::npos ? std::string_view::npos : next - pos)));
+            std::string text(line.substr(
+                pos, next == std::string_view::npos ? std::string_view::npos : next - pos));
+            for (char& c : text)
+                c = lineBreakAsBlank(c);
+            field.text = utf8FromFileText(trimmed(text));
         }
         fields.push_back(std::move(field));
         if (next == std::string_view::npos) break;

@@ -67,3 +67,19 @@ TEST(StackFile, DamagedFilesGiveTheLevelsThatCouldBeRead) {
         EXPECT_EQ(s[levels + 1].label, standardLabel(levels + 1)); // the rest stays cleared
     }
 }
+
+TEST(StackFile, WhatWasReadIsWrittenBackTheSame) {
+    // Stray CRs (old Mac line ends), NULs and Windows-1252 bytes in a hand-edited file.
+    static const char kLevel[] = "\"a\rb\"\r\n\"\0\xC1\xA7\"\r\n\"c\r\"\r\n";
+    const std::string level(kLevel, sizeof kLevel - 1);
+    std::string text;
+    for (int n = 1; n <= 50; ++n)
+        text += level + "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
+    Stack read;
+    ASSERT_EQ(readStackFile(text, read).levelsRead, 50);
+    Stack back;
+    readStackFile(writeStackFile(read), back);
+    for (int n = 1; n <= 50; ++n)
+        EXPECT_EQ(back[n], read[n]) << n;
+    EXPECT_EQ(read[1].label, "a b");
+}

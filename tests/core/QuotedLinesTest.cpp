@@ -67,6 +67,9 @@ TEST(ListFile, ReadsAFieldAsFarAsItCan) {
         {"\"a,b\"  , \"c\"", ',', {"a,b", "c"}, {true, true}},
         {"a,", ',', {"a", ""}, {false, false}},
         {"\"unclosed, quote", ',', {"unclosed, quote"}, {false}},
+        {"\"cr\rinside\"", '\0', {"cr inside"}, {true}}, // as the writer makes it
+        {"bare\r", '\0', {"bare"}, {false}},
+        {"a\rb, c\r", ',', {"a b", "c"}, {false, false}},
     };
     for (const Case& c : cases) {
         const std::vector<ListField> fields = lineFields(c.line, c.separator);
