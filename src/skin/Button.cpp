@@ -259,7 +259,7 @@ QRegion Button::fRegionFromBitmap() const {
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        paintLook(painter, Normal, true);
+        paintLook(painter, Normal, true, captionMayLeaveFace());
     }
 
     QRegion region;
@@ -283,8 +283,24 @@ void Button::setLook(Look look) {
     update();
 }
 
+// The face covers rows 2 to h - 3 from edge to edge; only a caption that reaches the two
+// rows above or below can change the shape. Drawing every caption into the shape would
+// rasterise every key font before the window first shows.
+bool Button::captionMayLeaveFace() const {
+    if (caption_.isEmpty()) return false;
+    const QFontMetrics metrics(font(), this);
+    const QRect ink = metrics.boundingRect(caption_);
+    // The line is centred in the key; a pixel to spare for rounding and antialiasing.
+    const int baseline = (height() - metrics.height()) / 2 + metrics.ascent();
+    return baseline + ink.top() < 3 || baseline + ink.bottom() > height() - 4;
+}
+
 void Button::reshape() {
     if (!btnRun_) return;
+    if (size() == shapedSize_ && caption_ == shapedCaption_ && font() == shapedFont_) return;
+    shapedSize_ = size();
+    shapedCaption_ = caption_;
+    shapedFont_ = font();
     const QRegion region = fRegionFromBitmap();
     if (region.isEmpty())
         clearMask();
@@ -292,13 +308,14 @@ void Button::reshape() {
         setMask(region);
 }
 
-void Button::paintLook(QPainter& painter, Look look, bool enabled) const {
+void Button::paintLook(QPainter& painter, Look look, bool enabled, bool caption) const {
     const int w = width();
     const int h = height();
     Lines d(painter);
     const int p = shade(hover_ ? btnHlColor_ : btnColor_, 48);
 
     auto drawCaption = [&](const QRect& r, int colour) {
+        if (!caption) return;
         painter.setPen(toQColor(colour));
         painter.setFont(font());
         painter.drawText(

@@ -95,7 +95,8 @@ protected:
 
 private:
     void setLook(Look look);
-    void paintLook(QPainter& painter, Look look, bool enabled) const;
+    void paintLook(QPainter& painter, Look look, bool enabled, bool caption = true) const;
+    bool captionMayLeaveFace() const;
     void press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     void enterHover();
     void leaveHover();
@@ -123,6 +124,11 @@ private:
     int enterKeyId_ = 0;
     // Ends the pressed look that an access key shows.
     QTimer* timerEnterKeyReset_ = nullptr;
+    // What the current shape was made from: the first show's resize repeats the size that
+    // BtnRun already shaped the key for.
+    QSize shapedSize_;
+    QString shapedCaption_;
+    QFont shapedFont_;
 };
 
 // The cell of the periodic table: a reduced key with a square frame, a two-line caption

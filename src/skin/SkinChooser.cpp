@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QPixmap>
 
+#include <utility>
+
 namespace vuvovo {
 
 namespace {
@@ -22,11 +24,13 @@ namespace {
 bool showSkin(const QString& path, QString* problem) {
     FormRechner* calculator = calculatorForm();
     if (!calculator) return false;
-    const std::optional<QImage> picture = readSkinPicture(path, problem);
+    std::optional<QImage> picture = readSkinPicture(path, problem);
     if (!picture) return false;
-    // Only the part under the window shows; a large picture need not be kept whole.
+    // Only the part under the window shows; a large picture need not be kept whole, and a
+    // picture that fits is taken as it is rather than copied.
     const QRect shown = picture->rect().intersected(calculator->rect());
-    calculator->setSkinPicture(QPixmap::fromImage(picture->copy(shown)));
+    calculator->setSkinPicture(
+        QPixmap::fromImage(shown == picture->rect() ? std::move(*picture) : picture->copy(shown)));
     return true;
 }
 

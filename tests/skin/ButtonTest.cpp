@@ -527,6 +527,17 @@ TEST_F(ButtonTest, MaskCoversEveryDrawnPixelWhateverItsColour) {
     EXPECT_EQ(pixels, 40 * 30 - 12);
 }
 
+TEST_F(ButtonTest, ACaptionReachingTheCutCornersShapesTheKey) {
+    // Taller and wider than the key: the caption covers the corners the face leaves out.
+    button->resize(40, 14);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(16);
+    button->setFont(font);
+    button->setCaption(QString::fromUtf8("\u2588\u2588\u2588\u2588\u2588"));
+    button->setBtnRun(true);
+    EXPECT_EQ(button->mask(), QRegion(0, 0, 40, 14));
+}
+
 // ---- access key and default key ------------------------------------------------------------
 
 TEST_F(ButtonTest, AccessKeyClicksAndShowsThePressedLookFor300Ms) {
