@@ -4,9 +4,9 @@
 #include "skin/Button.h"
 #include "skin/SkinEffects.h"
 #include "skin/SkinPicture.h"
+#include "support/WindowBenchMain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -142,22 +142,12 @@ BENCHMARK(BM_AddKeyThroughTheWindow)->Unit(benchmark::kMicrosecond);
 // Both are torn down here, the window first: left to the exit handlers, the application could
 // go while the window still lived, and the program crashed on its way out.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home; // no settings of the user are read or written
-    if (!home.isValid()) return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    QApplication app(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    {
+    return vuvovo::runWindowBenchmarks(argc, argv, [](const std::function<void()>& run) {
         FormRechner form;
         form.show();
         QApplication::processEvents();
         shownCalculator = &form;
-        benchmark::RunSpecifiedBenchmarks();
+        run();
         shownCalculator = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -2,11 +2,10 @@
 // and the same schedule written into the grid with the fitting writer.
 #include "finance/FormKredit.h"
 #include "finance/Loan.h"
+#include "support/WindowBenchMain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -47,15 +46,5 @@ BENCHMARK(BM_LoanWindowCalculate)->Arg(30)->Arg(100)->Unit(benchmark::kMilliseco
 
 // Google Benchmark's main inside an application on the offscreen platform.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    if (!home.isValid()) return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    QApplication app(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vuvovo::runWindowBenchmarks(argc, argv);
 }

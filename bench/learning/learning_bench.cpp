@@ -2,11 +2,10 @@
 // read, 109 cells made, the first paint) and one step of dragging the slide rule's slide.
 #include "learning/FormPSE.h"
 #include "learning/FormRechenSchieber.h"
+#include "support/WindowBenchMain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace vuvovo;
@@ -51,16 +50,5 @@ static void BM_SlideDragStep(benchmark::State& state) {
 BENCHMARK(BM_SlideDragStep)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home; // no settings or data of the user are read or written
-    if (!home.isValid()) return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vuvovo"));
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vuvovo::runWindowBenchmarks(argc, argv);
 }

@@ -5,11 +5,10 @@
 #include "matrix/Determinant.h"
 #include "matrix/FormDetNxN.h"
 #include "matrix/FormMatrize.h"
+#include "support/WindowBenchMain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -80,24 +79,14 @@ BENCHMARK(BM_Determinant10);
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home; // no settings of the user are read or written
-    if (!home.isValid()) return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    QApplication app(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    {
+    return vuvovo::runWindowBenchmarks(argc, argv, [](const std::function<void()>& run) {
         FormMatrize form;
         form.show();
         QApplication::processEvents();
         window = &form;
-        benchmark::RunSpecifiedBenchmarks();
+        run();
         closeFormulaCollection();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window = nullptr;
-    }
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -1,2 +1,2 @@
 add_executable(bench_stats stats/stats_bench.cpp)
-target_link_libraries(bench_stats PRIVATE vuvovo_stats_ui benchmark::benchmark)
+target_link_libraries(bench_stats PRIVATE vuvovo_stats_ui vuvovo_bench_support)

@@ -3,14 +3,13 @@
 #include "stats/FormStatistik.h"
 #include "stats/FormZufallszahlen.h"
 #include "stats/Fractions.h"
+#include "support/WindowBenchMain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace vuvovo;
@@ -67,15 +66,5 @@ BENCHMARK(BM_Random10000WithoutRepetition)->Unit(benchmark::kMillisecond);
 // Google Benchmark's main inside an application on the offscreen platform; the windows of
 // the runs are gone before the application.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    if (!home.isValid()) return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    QApplication app(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vuvovo::runWindowBenchmarks(argc, argv);
 }

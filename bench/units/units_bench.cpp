@@ -2,12 +2,11 @@
 // converted, written back and the calculator's display redrawn.
 #include "calc/FormRechner.h"
 #include "services/AppContext.h"
+#include "support/WindowBenchMain.h"
 #include "units/FormUnits.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace vuvovo;
@@ -34,15 +33,5 @@ static void BM_ConvertThroughWindow(benchmark::State& state) {
 BENCHMARK(BM_ConvertThroughWindow)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home; // no settings or data of the user are read or written
-    if (!home.isValid()) return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    QApplication app(argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vuvovo::runWindowBenchmarks(argc, argv);
 }
