@@ -78,6 +78,9 @@ void SolverWindow::addGroup(const SolverDeclaration& d, QVBoxLayout* into) {
     g.grid->setHorizontalSpacing(px(120));
     g.grid->setVerticalSpacing(px(90));
     g.grid->setColumnMinimumWidth(1, px(2400));
+    // The fields keep their width wherever a window lays the group: an empty column takes
+    // what is left over.
+    g.grid->setColumnStretch(2, 1);
     const QString fieldName = QString::fromStdString(d.fieldName);
     for (int i = 1; i <= d.fieldCount(); ++i) {
         auto* label = named(

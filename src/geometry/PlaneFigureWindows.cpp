@@ -44,9 +44,6 @@ FormKreisausschnitt::FormKreisausschnitt(QWidget* parent)
     standardFrame(this);
     setTexts(tr("Cycle Sector"), tr("Given two of the elements the remaining be calculated"));
     setFigure(solidFigurePicture(SolidFigure::Sector));
-    // The second block's fields as wide as the first's, not across the window.
-    for (QGridLayout* grid : layout()->findChildren<QGridLayout*>())
-        if (grid->indexOf(field(1, 1)) >= 0) grid->setColumnStretch(2, 1);
 }
 
 FormKreisabschnitt::FormKreisabschnitt(QWidget* parent)
