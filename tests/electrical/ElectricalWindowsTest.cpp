@@ -8,6 +8,7 @@
 #include "services/AppContext.h"
 #include "services/Language.h"
 
+#include "support/CalculatorFixture.h"
 #include "support/WindowKit.h"
 
 #include <QLabel>
@@ -25,21 +26,8 @@ using namespace vuvovo;
 
 namespace {
 
-class ElectricalWindows : public ::testing::Test {
+class ElectricalWindows : public CalculatorFixture {
 protected:
-    MessageRecorder recorder;
-    FormRechner calc;
-
-    void SetUp() override {
-        setLanguage(QStringLiteral("Eng"));
-        QLocale::setDefault(QLocale::c());
-        AppContext::instance().setCalculator(&calc, &calc);
-    }
-    void TearDown() override {
-        AppContext::instance().setCalculator(nullptr, nullptr);
-        setLanguage(QStringLiteral("Eng"));
-        QLocale::setDefault(QLocale::c());
-    }
     static QLineEdit* text(QWidget* w, int i) {
         return child<QLineEdit>(w, QStringLiteral("Text(%1)").arg(i));
     }

@@ -8,6 +8,7 @@
 #include "services/Language.h"
 #include "ui/Twips.h"
 
+#include "support/CalculatorFixture.h"
 #include "support/WindowKit.h"
 
 #include <QApplication>
@@ -31,22 +32,15 @@ using namespace vuvovo;
 
 namespace {
 
-class FinanceWindows : public ::testing::Test {
+class FinanceWindows : public CalculatorFixture {
 protected:
-    MessageRecorder recorder;
-    FormRechner calc;
-
     void SetUp() override {
-        setLanguage(QStringLiteral("Eng"));
-        QLocale::setDefault(QLocale::c());
-        AppContext::instance().setCalculator(&calc, &calc);
+        CalculatorFixture::SetUp();
         ModuleGlobalSolver::instance().setMessageSink(messageBoxSink(nullptr));
     }
     void TearDown() override {
-        AppContext::instance().setCalculator(nullptr, nullptr);
         ModuleGlobalSolver::instance().setMessageSink({});
-        setLanguage(QStringLiteral("Eng"));
-        QLocale::setDefault(QLocale::c());
+        CalculatorFixture::TearDown();
     }
 
     static QLineEdit* text(QWidget* w, int i) {

@@ -15,6 +15,7 @@
 #include "ui/Twips.h"
 
 #include "../support/LineEditView.h"
+#include "support/CalculatorFixture.h"
 #include "support/WindowKit.h"
 
 #include <QApplication>
@@ -44,22 +45,8 @@ using namespace vuvovo;
 
 namespace {
 
-class SolverWindows : public ::testing::Test {
+class SolverWindows : public CalculatorFixture {
 protected:
-    MessageRecorder recorder;
-    FormRechner calc;
-
-    void SetUp() override {
-        setLanguage(QStringLiteral("Eng"));
-        QLocale::setDefault(QLocale::c());
-        AppContext::instance().setCalculator(&calc, &calc);
-    }
-    void TearDown() override {
-        AppContext::instance().setCalculator(nullptr, nullptr);
-        setLanguage(QStringLiteral("Eng"));
-        QLocale::setDefault(QLocale::c());
-    }
-
     void expectOneMessage(const QString& text, const QString& title) {
         ASSERT_EQ(recorder.messages.size(), 1u) << recorder.texts().join(" | ").toStdString();
         EXPECT_EQ(recorder.messages[0].text, text);

@@ -10,6 +10,7 @@
 #include "stats/FormVerteilung.h"
 #include "stats/FormZufallszahlen.h"
 
+#include "support/CalculatorFixture.h"
 #include "support/WindowKit.h"
 
 #include <QComboBox>
@@ -31,21 +32,8 @@ using namespace vuvovo;
 
 namespace {
 
-class NumberWindows : public ::testing::Test {
+class NumberWindows : public CalculatorFixture {
 protected:
-    MessageRecorder recorder;
-    FormRechner calc;
-
-    void SetUp() override {
-        setLanguage(QStringLiteral("Eng"));
-        QLocale::setDefault(QLocale::c());
-        AppContext::instance().setCalculator(&calc, &calc);
-    }
-    void TearDown() override {
-        AppContext::instance().setCalculator(nullptr, nullptr);
-        setLanguage(QStringLiteral("Eng"));
-        QLocale::setDefault(QLocale::c());
-    }
     static void click(QWidget* w, const QString& name) {
         QTest::mouseClick(child<QAbstractButton>(w, name), Qt::LeftButton);
     }
