@@ -4,10 +4,12 @@
 
 #include <muParserBase.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -109,11 +111,13 @@ double numberValue(const char* b, const char* e) {
     return 0.0;
 }
 
-// Each expression is compiled up to twice, because a callback per operation makes a plotter's
-// formula about half again slower than muparser's own inline arithmetic:
+// Each expression is compiled up to three times, because a callback per operation makes a
+// plotter's formula about half again slower than muparser's own inline arithmetic:
 // - a fast parser uses muparser's inline "+", "-", "*" and "/", which do not check;
 // - a checked parser, built on the first need, routes every operation through the checked
-//   helpers.
+//   helpers;
+// - after the fast parser's first clean run, a program translated from its bytecode (see
+//   below) takes its place, by the same rules.
 // Variables and number literals are always finite, every callback refuses inf and nan as input
 // and never returns them, and inline "+", "-" and "*" pass them on. Only inline division can
 // turn one back into a finite number (c/inf is 0), so normalise() writes "%", a division that
@@ -219,20 +223,66 @@ double signum(double x) {
     return x > 0.0 ? 1.0 : x < 0.0 ? -1.0 : 0.0;
 }
 
+// Each function twice: the callback for the parsers, which throws on a fault, and the plain
+// function for compiled programs, which gives the same value wherever the callback returns and
+// inf or nan wherever the callback throws on a finite input.
 struct Function {
     const char* name;
     mu::fun_type1 callback;
+    double (*plain)(double);
 };
 
+double plainTan(double x) {
+    return std::tan(x);
+}
+double plainAsin(double x) {
+    return std::asin(x);
+}
+double plainAcos(double x) {
+    return std::acos(x);
+}
+double plainSinh(double x) {
+    return std::sinh(x);
+}
+double plainCosh(double x) {
+    return std::cosh(x);
+}
+double plainExp(double x) {
+    return std::exp(x);
+}
+double plainLog(double x) {
+    return std::log(x);
+}
+double plainLog10(double x) {
+    return std::log10(x);
+}
+double plainSqrt(double x) {
+    return std::sqrt(x);
+}
+
 constexpr Function kFunctions[] = {
-    {"sin", guarded<sine>},          {"cos", guarded<cosine>},      {"tan", guarded<tangent>},
-    {"atn", guarded<arcTangent>},    {"atan", guarded<arcTangent>}, {"asin", guarded<arcSine>},
-    {"acos", guarded<arcCosine>},    {"sinh", guarded<hypSine>},    {"cosh", guarded<hypCosine>},
-    {"tanh", guarded<hypTangent>},   {"exp", guarded<exponential>}, {"log", guarded<naturalLog>},
-    {"ln", guarded<naturalLog>},     {"log10", guarded<commonLog>}, {"sqr", guarded<squareRoot>},
-    {"sqrt", guarded<squareRoot>},   {"abs", guarded<absolute>},    {"cint", guarded<nearestEven>},
-    {"round", guarded<nearestEven>}, {"int", guarded<floorInt>},    {"fix", guarded<truncInt>},
-    {"sgn", guarded<signum>},
+    {"sin", guarded<sine>, sine},
+    {"cos", guarded<cosine>, cosine},
+    {"tan", guarded<tangent>, plainTan},
+    {"atn", guarded<arcTangent>, arcTangent},
+    {"atan", guarded<arcTangent>, arcTangent},
+    {"asin", guarded<arcSine>, plainAsin},
+    {"acos", guarded<arcCosine>, plainAcos},
+    {"sinh", guarded<hypSine>, plainSinh},
+    {"cosh", guarded<hypCosine>, plainCosh},
+    {"tanh", guarded<hypTangent>, hypTangent},
+    {"exp", guarded<exponential>, plainExp},
+    {"log", guarded<naturalLog>, plainLog},
+    {"ln", guarded<naturalLog>, plainLog},
+    {"log10", guarded<commonLog>, plainLog10},
+    {"sqr", guarded<squareRoot>, plainSqrt},
+    {"sqrt", guarded<squareRoot>, plainSqrt},
+    {"abs", guarded<absolute>, absolute},
+    {"cint", guarded<nearestEven>, nearestEven},
+    {"round", guarded<nearestEven>, nearestEven},
+    {"int", guarded<floorInt>, floorInt},
+    {"fix", guarded<truncInt>, truncInt},
+    {"sgn", guarded<signum>, signum},
 };
 
 bool isFunction(std::string_view lowerName) {
@@ -555,28 +605,6 @@ std::string_view readName(const char*& p) {
     return name;
 }
 
-// Equality for the hot-path checks on short texts: word compares inline instead of a call to
-// memcmp, whose start-up cost is most of the work for a formula of a few dozen characters.
-inline bool sameText(std::string_view a, std::string_view b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    const char* x = a.data();
-    const char* y = b.data();
-    const auto word = [](const char* p) {
-        std::uint64_t w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    };
-    if (n < 8) {
-        for (std::size_t i = 0; i < n; ++i)
-            if (x[i] != y[i]) return false;
-        return true;
-    }
-    for (std::size_t i = 0; i + 8 < n; i += 8)
-        if (word(x + i) != word(y + i)) return false;
-    return word(x + n - 8) == word(y + n - 8); // the last word may overlap the one before
-}
-
 std::string lowered(std::string_view name) {
     std::string s(name);
     for (char& c : s)
@@ -584,35 +612,215 @@ std::string lowered(std::string_view name) {
     return s;
 }
 
+// Compiled programs. After its first clean run, an expression's bytecode (muparser's, without
+// its optimizer, so every operation in the written order) is translated into a program for an
+// accumulator machine: most steps combine the running value with one or two plain operands
+// (numbers and variables, read through pointers), so a term like "+x/3" or "*x-7" is one step.
+// A program computes exactly what the fast parser computes, with the same operations on the
+// same values in the same order (a+b and a*b are the same numbers as b+a and b*a), without
+// callbacks and without throwing: it returns nan where a step meets a value that is not finite
+// and could hide it (a divisor, a power's base or exponent, a function's argument). Every other
+// step passes inf and nan on, so a finite result means the checked parser gives the same value;
+// anything else goes the slow way, and the checked parser finds the error number.
+
+enum Arith : int { kAdd, kSub, kMul, kDiv, kPow };
+
+template <int O> inline double arith(double a, double b) {
+    if constexpr (O == kAdd)
+        return a + b;
+    else if constexpr (O == kSub)
+        return a - b;
+    else if constexpr (O == kMul)
+        return a * b;
+    else if constexpr (O == kDiv)
+        return a / b;
+    else
+        return b == 2.0 ? a * a : std::pow(a, b); // as power() computes it
+}
+// Whether a computed operand may enter: division by inf gives 0, and pow(inf, 0), pow(1, nan)
+// and pow(2, -inf) are finite too. Numbers and variables are finite and need no check.
+template <int O> inline bool leftOk(double a) {
+    return O != kPow || std::isfinite(a);
+}
+template <int O> inline bool rightOk(double b) {
+    return (O != kDiv && O != kPow) || std::isfinite(b);
+}
+
+// Step codes; a, b are the step's plain operands, acc the running value.
+enum Code : std::uint16_t {
+    kLoad,                 // acc = a
+    kLoadNeg,              // acc = -a
+    kNeg,                  // acc = -acc
+    kCall,                 // acc = f(acc)
+    kPush,                 // saves acc for a later kPop
+    kEnd,                  // acc is the value
+    kLoad2,                // + O: acc = a O b
+    kLeaf = kLoad2 + 5,    // + O: acc = acc O a
+    kRLeaf = kLeaf + 5,    // + O: acc = a O acc
+    kPop = kRLeaf + 5,     // + O: acc = saved O acc
+    kPair = kPop + 5,      // + 5 * O1 + O2: acc = acc O1 (a O2 b)
+    kChain = kPair + 25,   // + 5 * O1 + O2: acc = (acc O1 a) O2 b
+};
+
+constexpr int kMaxSaved = 32;  // kPush depth a program may use
+constexpr int kMaxNesting = 500; // deeper expressions stay with the parser (recursion below)
+
+// The expression as a tree, built from the bytecode.
+struct Node {
+    enum Kind { Leaf, Binary, Negate, Call } kind;
+    int op = 0;
+    const double* leaf = nullptr;
+    double (*fn)(double) = nullptr;
+    int left = -1, right = -1;
+};
+
+mu::erased_fun_type erased(mu::fun_type1 f) {
+    return reinterpret_cast<mu::erased_fun_type>(f);
+}
+mu::erased_fun_type erased(mu::fun_type2 f) {
+    return reinterpret_cast<mu::erased_fun_type>(f);
+}
+
 } // namespace
 
+struct ScriptEngine::Step {
+    std::uint16_t code; // a Code, plus the operations of its family
+    double (*fn)(double); // kCall
+    const double* a;
+    const double* b;
+};
+
+// The cases of one step family for each operation (O) or pair of operations (O1, O2).
+#define VUVOVO_EACH_OP(M) M(0) M(1) M(2) M(3) M(4)
+#define VUVOVO_OP_ROW(M, o1) M(o1, 0) M(o1, 1) M(o1, 2) M(o1, 3) M(o1, 4)
+#define VUVOVO_EACH_PAIR(M)                                                                        \
+    VUVOVO_OP_ROW(M, 0) VUVOVO_OP_ROW(M, 1) VUVOVO_OP_ROW(M, 2) VUVOVO_OP_ROW(M, 3)               \
+        VUVOVO_OP_ROW(M, 4)
+
+double ScriptEngine::run(const Step* s) {
+    constexpr double kFault = std::numeric_limits<double>::quiet_NaN();
+    double saved[kMaxSaved];
+    int top = 0;
+    double acc = 0.0;
+    for (;; ++s) {
+        switch (s->code) {
+        case kLoad:
+            acc = *s->a;
+            break;
+        case kLoadNeg:
+            acc = -*s->a;
+            break;
+        case kNeg:
+            acc = -acc;
+            break;
+        case kCall:
+            if (!std::isfinite(acc)) return kFault;
+            acc = s->fn(acc);
+            break;
+        case kPush:
+            saved[top++] = acc;
+            break;
+        case kEnd:
+            return acc;
+#define VUVOVO_LOAD2(o)                                                                            \
+    case kLoad2 + o:                                                                               \
+        acc = arith<o>(*s->a, *s->b);                                                              \
+        break;
+#define VUVOVO_LEAF(o)                                                                             \
+    case kLeaf + o:                                                                                \
+        if (!leftOk<o>(acc)) return kFault;                                                        \
+        acc = arith<o>(acc, *s->a);                                                                \
+        break;
+#define VUVOVO_RLEAF(o)                                                                            \
+    case kRLeaf + o:                                                                               \
+        if (!rightOk<o>(acc)) return kFault;                                                       \
+        acc = arith<o>(*s->a, acc);                                                                \
+        break;
+#define VUVOVO_POP(o)                                                                              \
+    case kPop + o: {                                                                               \
+        const double left = saved[--top];                                                          \
+        if (!leftOk<o>(left) || !rightOk<o>(acc)) return kFault;                                   \
+        acc = arith<o>(left, acc);                                                                 \
+        break;                                                                                     \
+    }
+#define VUVOVO_PAIR(o1, o2)                                                                        \
+    case kPair + 5 * o1 + o2: {                                                                    \
+        const double right = arith<o2>(*s->a, *s->b);                                              \
+        if (!leftOk<o1>(acc) || !rightOk<o1>(right)) return kFault;                                \
+        acc = arith<o1>(acc, right);                                                               \
+        break;                                                                                     \
+    }
+#define VUVOVO_CHAIN(o1, o2)                                                                       \
+    case kChain + 5 * o1 + o2: {                                                                   \
+        if (!leftOk<o1>(acc)) return kFault;                                                       \
+        const double left = arith<o1>(acc, *s->a);                                                 \
+        if (!leftOk<o2>(left)) return kFault;                                                      \
+        acc = arith<o2>(left, *s->b);                                                              \
+        break;                                                                                     \
+    }
+            VUVOVO_EACH_OP(VUVOVO_LOAD2)
+            VUVOVO_EACH_OP(VUVOVO_LEAF)
+            VUVOVO_EACH_OP(VUVOVO_RLEAF)
+            VUVOVO_EACH_OP(VUVOVO_POP)
+            VUVOVO_EACH_PAIR(VUVOVO_PAIR)
+            VUVOVO_EACH_PAIR(VUVOVO_CHAIN)
+#undef VUVOVO_LOAD2
+#undef VUVOVO_LEAF
+#undef VUVOVO_RLEAF
+#undef VUVOVO_POP
+#undef VUVOVO_PAIR
+#undef VUVOVO_CHAIN
+        default:
+            return kFault; // not reached: the compiler writes no other code
+        }
+    }
+}
+
+#undef VUVOVO_EACH_OP
+#undef VUVOVO_OP_ROW
+#undef VUVOVO_EACH_PAIR
+
 struct ScriptEngine::Impl {
-    // Stable addresses: every parser reads the variables through these pointers, so assigning
-    // a variable costs no parse.
+    explicit Impl(Hot& h) : hot(h) {}
+
+    Hot& hot; // the owner's inline paths; hot.name and hot.variable are the last variable used
+
+    // Stable addresses: every parser and program reads the variables through these pointers, so
+    // assigning a variable costs no parse.
     std::unordered_map<std::string, std::unique_ptr<double>> variables;
+
+    struct Program {
+        std::vector<Step> steps;
+        std::unique_ptr<double[]> numbers; // the steps point into this
+    };
+
     // Compiled expressions by the caller's own text, so a repeated Eval skips normalise().
     struct Compiled {
         std::string normal; // the text as the parsers read it
         std::unique_ptr<EngineParser> fast;
         std::unique_ptr<EngineParser> safe; // built when the fast one first stumbles
-        bool tuned = false;                 // whether the optimizer question is settled
+        bool tuned = false;                 // whether the program (or optimizer) is settled
+        std::unique_ptr<Program> program;   // replaces the fast parser once it exists
     };
     std::unordered_map<std::string, Compiled> compiled;
-    // The last expression and the last variable used: a plotter's loop hits these every time.
+    // The last expression used: a plotter's loop hits it every time.
     const std::string* lastText = nullptr;
     Compiled* lastCompiled = nullptr;
-    std::string lastName;
-    double* lastVariable = nullptr;
+
+    void setLast(const std::string* text, Compiled* c) {
+        lastText = text;
+        lastCompiled = c;
+        hot.text = text;
+        hot.program = c && c->program ? c->program->steps.data() : nullptr;
+    }
 
     void clearCompiled() {
-        lastText = nullptr;
-        lastCompiled = nullptr;
+        setLast(nullptr, nullptr);
         compiled.clear();
     }
 
     void forget(const std::string& text) {
-        lastText = nullptr;
-        lastCompiled = nullptr;
+        setLast(nullptr, nullptr);
         compiled.erase(text);
     }
 
@@ -630,41 +838,30 @@ struct ScriptEngine::Impl {
             std::string normal = normalise(text);
             auto fast = build(false, normal);
             if (compiled.size() >= kMaxCached) clearCompiled();
-            it =
-                compiled.emplace(text, Compiled{std::move(normal), std::move(fast), nullptr}).first;
+            it = compiled.emplace(text, Compiled{std::move(normal), std::move(fast), nullptr, false, nullptr})
+                     .first;
         }
-        lastText = &it->first;
-        lastCompiled = &it->second;
-        return *lastCompiled;
+        setLast(&it->first, &it->second);
+        return it->second;
     }
 
-    // A plotter's loop: the same text again, compiled and tuned, and a clean run.
     double evaluate(const std::string& text) {
-        Compiled* c = lastCompiled;
-        if (c && c->tuned && sameText(text, *lastText)) {
-            try {
-                const double value = c->fast->Eval();
-                if (std::isfinite(value)) return value;
-            } catch (const CalcError&) {
-            }
-        }
-        return evaluateFully(text);
-    }
-
-    [[gnu::noinline]] double evaluateFully(const std::string& text) {
         try {
-            Compiled& c =
-                lastCompiled && sameText(text, *lastText) ? *lastCompiled : compiledFor(text);
+            Compiled& c = lastCompiled && sameText(text, *lastText) ? *lastCompiled
+                                                                    : compiledFor(text);
             double value = 0.0;
             bool clean = false;
             try {
-                value = c.fast->Eval();
+                value = c.program ? run(c.program->steps.data()) : c.fast->Eval();
                 clean = std::isfinite(value);
             } catch (const CalcError&) {
                 // The checked parser decides below, with the right error number.
             }
             if (!clean) return recheck(c);
-            if (!c.tuned) tune(c);
+            if (!c.tuned) {
+                tune(c);
+                setLast(lastText, lastCompiled); // publishes a new program
+            }
             return value;
         } catch (const mu::ParserError&) {
             // Syntax and unknown names surface on the first Eval, when muparser compiles.
@@ -673,13 +870,14 @@ struct ScriptEngine::Impl {
         }
     }
 
-    // After the first clean run the fast parser's bytecode is there to look at; from the next
-    // run on it is compiled again with the optimizer if that changes no value. The optimizer
-    // folds constant parts once, at compile time; a clean run without it computed every
-    // constant part, so none of them has a fault to hide.
+    // After the first clean run the fast parser's bytecode is there to translate. Where no
+    // program can be made, the fast parser stays, compiled again with the optimizer if that
+    // changes no value; the optimizer folds constant parts once, at compile time, and a clean
+    // run without it computed every constant part, so none of them has a fault to hide.
     static void tune(Compiled& c) {
         c.tuned = true;
-        if (optimizerIsExact(c.fast->GetByteCode())) c.fast->EnableOptimizer(true);
+        c.program = translate(c.fast->GetByteCode());
+        if (!c.program && optimizerIsExact(c.fast->GetByteCode())) c.fast->EnableOptimizer(true);
     }
 
     double recheck(Compiled& c) {
@@ -687,14 +885,187 @@ struct ScriptEngine::Impl {
         return checked(c.safe->Eval());
     }
 
+    // The program for a bytecode of the fast parser, or nullptr for anything unfamiliar or
+    // nested too deeply.
+    static std::unique_ptr<Program> translate(const mu::ParserByteCode& code) {
+        const std::size_t size = code.GetSize();
+        if (size == 0) return nullptr;
+        const mu::SToken* const base = code.GetBase();
+        if (base[size - 1].Cmd != mu::cmEND) return nullptr;
+        auto program = std::make_unique<Program>();
+        program->numbers = std::make_unique<double[]>(size);
+        std::size_t numberCount = 0;
+        std::vector<Node> nodes;
+        std::vector<int> height; // of each node
+        std::vector<int> operands;
+        nodes.reserve(size);
+        const auto add = [&](Node node, int h) {
+            if (h > kMaxNesting) return false;
+            nodes.push_back(node);
+            height.push_back(h);
+            operands.push_back(static_cast<int>(nodes.size()) - 1);
+            return true;
+        };
+        const auto unary = [&](Node node) {
+            if (operands.empty()) return false;
+            node.left = operands.back();
+            operands.pop_back();
+            return add(node, height[node.left] + 1);
+        };
+        const auto binary = [&](int op) {
+            if (operands.size() < 2) return false;
+            Node node{Node::Binary, op};
+            node.right = operands.back();
+            operands.pop_back();
+            node.left = operands.back();
+            operands.pop_back();
+            return add(node, std::max(height[node.left], height[node.right]) + 1);
+        };
+        for (const mu::SToken* t = base; t->Cmd != mu::cmEND; ++t) {
+            bool ok = false;
+            switch (t->Cmd) {
+            case mu::cmVAL:
+                program->numbers[numberCount] = t->Val.data2;
+                ok = add({Node::Leaf, 0, &program->numbers[numberCount++]}, 0);
+                break;
+            case mu::cmVAR:
+                ok = t->Val.data == 1.0 && t->Val.data2 == 0.0 &&
+                     add({Node::Leaf, 0, t->Val.ptr}, 0);
+                break;
+            case mu::cmADD:
+                ok = binary(kAdd);
+                break;
+            case mu::cmSUB:
+                ok = binary(kSub);
+                break;
+            case mu::cmMUL:
+                ok = binary(kMul);
+                break;
+            case mu::cmDIV:
+                ok = binary(kDiv);
+                break;
+            case mu::cmFUNC: {
+                if (t->Fun.cb._pUserData) break;
+                const mu::erased_fun_type f = t->Fun.cb._pRawFun;
+                if (t->Fun.argc == 2) {
+                    if (f == erased(power)) ok = binary(kPow);
+                    if (f == erased(divideByFinite)) ok = binary(kDiv);
+                } else if (t->Fun.argc == 1) {
+                    if (f == erased(negate)) ok = unary({Node::Negate});
+                    for (const auto& fun : kFunctions)
+                        if (f == erased(fun.callback)) {
+                            ok = unary({Node::Call, 0, nullptr, fun.plain});
+                            break;
+                        }
+                }
+                break;
+            }
+            default:
+                break;
+            }
+            if (!ok) return nullptr;
+        }
+        if (operands.size() != 1) return nullptr;
+        Emitter emitter{nodes, program->steps};
+        if (!emitter.emit(operands.back())) return nullptr;
+        program->steps.push_back({kEnd, nullptr, nullptr, nullptr});
+        fuseChains(program->steps);
+        return program;
+    }
+
+    // Writes the steps that leave a node's value in acc.
+    struct Emitter {
+        const std::vector<Node>& nodes;
+        std::vector<Step>& steps;
+        int depth = 0; // of kPush
+
+        bool leaf(int n) const { return nodes[n].kind == Node::Leaf; }
+        // "a O b" of two plain operands
+        bool plainPair(int n) const {
+            const Node& node = nodes[n];
+            return node.kind == Node::Binary && leaf(node.left) && leaf(node.right);
+        }
+        void step(int code, const double* a = nullptr, const double* b = nullptr,
+                  double (*fn)(double) = nullptr) {
+            steps.push_back({static_cast<std::uint16_t>(code), fn, a, b});
+        }
+
+        bool emit(int n) {
+            const Node& node = nodes[n];
+            switch (node.kind) {
+            case Node::Leaf:
+                step(kLoad, node.leaf);
+                return true;
+            case Node::Negate:
+                if (leaf(node.left)) {
+                    step(kLoadNeg, nodes[node.left].leaf);
+                    return true;
+                }
+                if (!emit(node.left)) return false;
+                step(kNeg);
+                return true;
+            case Node::Call:
+                if (!emit(node.left)) return false;
+                step(kCall, nullptr, nullptr, node.fn);
+                return true;
+            case Node::Binary:
+                break;
+            }
+            const Node& l = nodes[node.left];
+            const Node& r = nodes[node.right];
+            const bool commutes = node.op == kAdd || node.op == kMul;
+            if (leaf(node.left) && leaf(node.right)) {
+                step(kLoad2 + node.op, l.leaf, r.leaf);
+            } else if (leaf(node.right)) {
+                if (!emit(node.left)) return false;
+                step(kLeaf + node.op, r.leaf);
+            } else if (plainPair(node.right)) {
+                if (!emit(node.left)) return false;
+                step(kPair + 5 * node.op + r.op, nodes[r.left].leaf, nodes[r.right].leaf);
+            } else if (leaf(node.left)) {
+                if (!emit(node.right)) return false;
+                step((commutes ? kLeaf : kRLeaf) + node.op, l.leaf);
+            } else if (commutes && plainPair(node.left)) {
+                if (!emit(node.right)) return false;
+                step(kPair + 5 * node.op + l.op, nodes[l.left].leaf, nodes[l.right].leaf);
+            } else {
+                if (!emit(node.left)) return false;
+                if (++depth > kMaxSaved) return false;
+                step(kPush);
+                if (!emit(node.right)) return false;
+                --depth;
+                step(kPop + node.op);
+            }
+            return true;
+        }
+    };
+
+    // Two steps that each take one plain operand become one: "*x" then "+5" is "*x+5".
+    static void fuseChains(std::vector<Step>& steps) {
+        const auto single = [](const Step& s) { return s.code >= kLeaf && s.code < kLeaf + 5; };
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (i + 1 < steps.size() && single(steps[i]) && single(steps[i + 1])) {
+                const int first = steps[i].code - kLeaf;
+                const int second = steps[i + 1].code - kLeaf;
+                steps[out++] = {static_cast<std::uint16_t>(kChain + 5 * first + second), nullptr,
+                                steps[i].a, steps[i + 1].a};
+                ++i;
+            } else {
+                steps[out++] = steps[i];
+            }
+        }
+        steps.resize(out);
+    }
+
     // The variable of that name, or nullptr when there is none yet.
     double* existing(std::string_view name) {
-        if (lastVariable && sameText(name, lastName)) return lastVariable;
+        if (hot.variable && sameText(name, hot.name)) return hot.variable;
         const auto it = variables.find(lowered(name));
         if (it == variables.end()) return nullptr;
-        lastName.assign(name);
-        lastVariable = it->second.get();
-        return lastVariable;
+        hot.name.assign(name);
+        hot.variable = it->second.get();
+        return hot.variable;
     }
 
     static void checkNewName(std::string_view name) {
@@ -706,13 +1077,13 @@ struct ScriptEngine::Impl {
         slot = std::make_unique<double>(0.0);
         // A parser binds variables when it is built; rebuilding on demand binds the new one.
         clearCompiled();
-        lastName.assign(name);
-        lastVariable = slot.get();
-        return lastVariable;
+        hot.name.assign(name);
+        hot.variable = slot.get();
+        return hot.variable;
     }
 };
 
-ScriptEngine::ScriptEngine() : d_(std::make_unique<Impl>()) {}
+ScriptEngine::ScriptEngine() : d_(std::make_unique<Impl>(hot_)) {}
 
 ScriptEngine::~ScriptEngine() = default;
 
@@ -743,22 +1114,18 @@ void ScriptEngine::ExecuteStatement(const std::string& statement) {
         value = numberValue(q, numberStop);
         if (negative) value = -value;
     } else {
-        value = d_->evaluate(std::string(p, end));
+        value = Eval(std::string(p, end));
     }
 
     if (!target) target = d_->create(name);
     *target = value;
 }
 
-double ScriptEngine::Eval(const std::string& expression) {
+double ScriptEngine::evalFully(const std::string& expression) {
     return d_->evaluate(expression);
 }
 
-void ScriptEngine::setVariable(const std::string& name, double value) {
-    if (d_->lastVariable && sameText(name, d_->lastName)) {
-        *d_->lastVariable = checked(value);
-        return;
-    }
+void ScriptEngine::setVariableFully(const std::string& name, double value) {
     if (name.size() > kMaxText) syntaxError();
     const char* p = name.c_str();
     const std::string_view n = readName(p);

@@ -26,8 +26,12 @@
 //    6  overflow: a number or a result beyond the double range, any non-finite value
 //   13  a text that can't be read as required: syntax error, unknown name, a function name
 //       used as a variable, a text longer than 10000 characters
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace vuvovo {
 
@@ -42,13 +46,66 @@ public:
     // On an error the variable keeps its old value (or is not created).
     void ExecuteStatement(const std::string& statement);
     // The value of one expression.
-    double Eval(const std::string& expression);
+    double Eval(const std::string& expression) {
+        // A plotter's loop: the text of the last call again, already compiled into a program.
+        if (hot_.program && sameText(expression, *hot_.text)) {
+            const double value = run(hot_.program);
+            if (std::isfinite(value)) return value;
+        }
+        return evalFully(expression);
+    }
     // Fast path for callers that assign the same variable in a loop (plotters): same effect as
     // ExecuteStatement(name + "=" + number). A value that is not finite is error 6.
-    void setVariable(const std::string& name, double value);
+    void setVariable(const std::string& name, double value) {
+        if (hot_.variable && std::isfinite(value) && sameText(name, hot_.name)) {
+            *hot_.variable = value;
+            return;
+        }
+        setVariableFully(name, value);
+    }
 
 private:
     struct Impl;
+
+    // Equality with inline word compares: for the few dozen characters of a formula, the
+    // start-up of a call to memcmp would be most of the work.
+    static bool sameText(std::string_view a, std::string_view b) {
+        const std::size_t n = a.size();
+        if (n != b.size()) return false;
+        const char* x = a.data();
+        const char* y = b.data();
+        const auto word = [](const char* p) {
+            std::uint64_t w;
+            std::memcpy(&w, p, sizeof w);
+            return w;
+        };
+        if (n < 8) {
+            for (std::size_t i = 0; i < n; ++i)
+                if (x[i] != y[i]) return false;
+            return true;
+        }
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            if (word(x + i) != word(y + i)) return false;
+        return word(x + n - 8) == word(y + n - 8); // the last word may overlap the one before
+    }
+
+    struct Step; // one instruction of a compiled program
+
+    // What the inline paths above need, kept up to date by Impl: the last text evaluated with
+    // its program (null when it has none) and the last variable assigned.
+    struct Hot {
+        const std::string* text = nullptr;
+        const Step* program = nullptr;
+        std::string name;
+        double* variable = nullptr;
+    };
+
+    // The value of a program, or nan when any step meets a value that is not finite.
+    static double run(const Step* program);
+    double evalFully(const std::string& expression);
+    void setVariableFully(const std::string& name, double value);
+
+    Hot hot_;
     std::unique_ptr<Impl> d_;
 };
 

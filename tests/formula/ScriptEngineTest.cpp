@@ -357,6 +357,106 @@ TEST(ScriptEngine, DivisionKeepsItsRoundingWhenRunAgain) {
         }
 }
 
+// From the second run on an expression runs as a compiled program whose steps take operands in
+// several shapes (a number or variable, a pair of them, a saved value); each shape must keep the
+// written order of its operands.
+TEST(ScriptEngine, CompiledProgramsKeepTheOrderOfOperands) {
+    struct Case {
+        const char* expression;
+        double (*value)(double, double);
+    };
+    const Case cases[] = {
+        {"2-sin(x)", [](double x, double) { return 2 - std::sin(x); }},
+        {"2/sin(x)", [](double x, double) { return 2 / std::sin(x); }},
+        {"2^sin(x)", [](double x, double) { return std::pow(2.0, std::sin(x)); }},
+        {"sin(x)-cos(y)", [](double x, double y) { return std::sin(x) - std::cos(y); }},
+        {"sin(x)/cos(y)", [](double x, double y) { return std::sin(x) / std::cos(y); }},
+        {"exp(x)^cos(y)", [](double x, double y) { return std::pow(std::exp(x), std::cos(y)); }},
+        {"sin(x)-x/y", [](double x, double y) { return std::sin(x) - x / y; }},
+        {"sin(x)/(x-y)", [](double x, double y) { return std::sin(x) / (x - y); }},
+        {"exp(x)^(x-y)", [](double x, double y) { return std::pow(std::exp(x), x - y); }},
+        {"2-x*y", [](double x, double y) { return 2 - x * y; }},
+        {"(x-y)*sin(x)", [](double x, double y) { return (x - y) * std::sin(x); }},
+        {"(x-y)-sin(x)", [](double x, double y) { return (x - y) - std::sin(x); }},
+        {"(x/y)/sin(x)", [](double x, double y) { return (x / y) / std::sin(x); }},
+        {"3-x-y", [](double x, double y) { return 3 - x - y; }},
+        {"y-x*3-2", [](double x, double y) { return y - x * 3 - 2; }},
+        {"((x-2)/y-3)*y/7", [](double x, double y) { return ((x - 2) / y - 3) * y / 7; }},
+        {"(x*y-2)^3-1", [](double x, double y) { return std::pow(x * y - 2, 3.0) - 1; }},
+        {"x/(y-2)/(x+1)", [](double x, double y) { return x / (y - 2) / (x + 1); }},
+        {"-x", [](double x, double) { return -x; }},
+        {"-(x*y)-y", [](double x, double y) { return -(x * y) - y; }},
+        {"-sin(x)/y", [](double x, double y) { return -std::sin(x) / y; }},
+        {"x^y^2", [](double x, double y) { return std::pow(x, y) * std::pow(x, y); }},
+        {"(sin(x)-cos(x))/(sin(y)-x)*(x-sin(y))",
+         [](double x, double y) {
+             return (std::sin(x) - std::cos(x)) / (std::sin(y) - x) * (x - std::sin(y));
+         }},
+    };
+    const double points[][2] = {{0.7, -1.3}, {2.5, 0.4}, {0.1, 3.7}};
+    ScriptEngine engine;
+    for (const auto& c : cases)
+        for (const auto& p : points) {
+            engine.setVariable("x", p[0]);
+            engine.setVariable("y", p[1]);
+            for (int run = 0; run < 3; ++run)
+                ASSERT_EQ(engine.Eval(c.expression), c.value(p[0], p[1]))
+                    << c.expression << " at " << p[0] << ", " << p[1] << ", run " << run;
+        }
+}
+
+// Division by inf is 0 and pow(inf, 0), pow(1, inf) and pow(2, -inf) are finite: in every
+// shape of step a computed divisor, base or exponent that overflowed must still be an error.
+TEST(ScriptEngine, CompiledProgramsCatchFaultsThatAStepWouldHide) {
+    const ErrorCase errors[] = {
+        {"2/(x*x+1)", ErrOverflow},            {"(x+1)/(x*x+1)", ErrOverflow},
+        {"(x+1)/(x*x)", ErrOverflow},          {"(x*x)^0", ErrOverflow},
+        {"(x*x+1)^0", ErrOverflow},            {"(x*x)^0*2", ErrOverflow},
+        {"(x*x)^(x-x)", ErrOverflow},          {"(x*x+1)^(sgn(x)-1)", ErrOverflow},
+        {"(sgn(x)*2)^-(x*x)", ErrOverflow},    {"1^(x*x+1)", ErrOverflow},
+        {"y+2/exp(x)", ErrOverflow},           {"y+2/(x*x-1)", ErrOverflow},
+        {"y+1/(-ln(1e300-x)+1)", ErrInvalidArgument},
+        {"y-2/(1/(x-1e300)+1)", ErrDivisionByZero},
+        {"atn(x*x)", ErrOverflow},             {"y*sgn(x*x)", ErrOverflow},
+        {"exp(-x^2)", ErrOverflow},
+    };
+    ScriptEngine engine;
+    engine.setVariable("y", 1);
+    engine.setVariable("x", 1e300);
+    for (const auto& e : errors) {
+        // Compiled on a clean run first, then the fault.
+        engine.setVariable("x", 2);
+        engine.Eval(e.expression);
+        engine.Eval(e.expression);
+        engine.setVariable("x", 1e300);
+        for (int run = 0; run < 2; ++run)
+            EXPECT_EQ(errorOf([&] { engine.Eval(e.expression); }), e.error)
+                << e.expression << ", run " << run;
+    }
+}
+
+// The inline path compares the caller's text, not its address: the same string changed in
+// place, or a program dropped when a new variable appears, must not run the old program.
+TEST(ScriptEngine, RepeatedTextIsComparedEachTime) {
+    ScriptEngine engine;
+    engine.setVariable("x", 3);
+    std::string text = "x+1";
+    EXPECT_EQ(engine.Eval(text), 4);
+    EXPECT_EQ(engine.Eval(text), 4);
+    text[2] = '2';
+    EXPECT_EQ(engine.Eval(text), 5);
+    text = "x*9";
+    EXPECT_EQ(engine.Eval(text), 27);
+    EXPECT_EQ(engine.Eval(text), 27);
+    engine.setVariable("k", 1); // a new variable: every compiled expression is dropped
+    EXPECT_EQ(engine.Eval(text), 27);
+    EXPECT_EQ(engine.Eval(text + "+k"), 28);
+    engine.setVariable("k", 2);
+    EXPECT_EQ(engine.Eval(text + "+k"), 29);
+    engine.setVariable("X", 4); // another spelling of the same variable
+    EXPECT_EQ(engine.Eval(text + "+k"), 38);
+}
+
 TEST(ScriptEngine, NestsDeeplyWithoutTrouble) {
     ScriptEngine engine;
     const std::string deep = std::string(4000, '(') + "2" + std::string(4000, ')');
