@@ -648,21 +648,22 @@ template <int O> inline bool rightOk(double b) {
 
 // Step codes; a, b are the step's plain operands, acc the running value.
 enum Code : std::uint16_t {
-    kLoad,                 // acc = a
-    kLoadNeg,              // acc = -a
-    kNeg,                  // acc = -acc
-    kCall,                 // acc = f(acc)
-    kPush,                 // saves acc for a later kPop
-    kEnd,                  // acc is the value
-    kLoad2,                // + O: acc = a O b
-    kLeaf = kLoad2 + 5,    // + O: acc = acc O a
-    kRLeaf = kLeaf + 5,    // + O: acc = a O acc
-    kPop = kRLeaf + 5,     // + O: acc = saved O acc
-    kPair = kPop + 5,      // + 5 * O1 + O2: acc = acc O1 (a O2 b)
-    kChain = kPair + 25,   // + 5 * O1 + O2: acc = (acc O1 a) O2 b
+    kLoad,                // acc = a
+    kLoadNeg,             // acc = -a
+    kNeg,                 // acc = -acc
+    kCall,                // acc = f(acc)
+    kPush,                // saves acc for a later kPop
+    kEnd,                 // acc is the value
+    kLoad2,               // + O: acc = a O b
+    kLeaf = kLoad2 + 5,   // + O: acc = acc O a
+    kRLeaf = kLeaf + 5,   // + O: acc = a O acc
+    kPop = kRLeaf + 5,    // + O: acc = saved O acc
+    kPair = kPop + 5,     // + 5 * O1 + O2: acc = acc O1 (a O2 b)
+    kChain = kPair + 25,  // + 5 * O1 + O2: acc = (acc O1 a) O2 b
+    kLoad3 = kChain + 25, // + 5 * O1 + O2: acc = (a O1 b) O2 c
 };
 
-constexpr int kMaxSaved = 32;  // kPush depth a program may use
+constexpr int kMaxSaved = 32;    // kPush depth a program may use
 constexpr int kMaxNesting = 500; // deeper expressions stay with the parser (recursion below)
 
 // The expression as a tree, built from the bytecode.
@@ -684,18 +685,19 @@ mu::erased_fun_type erased(mu::fun_type2 f) {
 } // namespace
 
 struct ScriptEngine::Step {
-    std::uint16_t code; // a Code, plus the operations of its family
+    std::uint16_t code;   // a Code, plus the operations of its family
     double (*fn)(double); // kCall
     const double* a;
     const double* b;
+    const double* c;
 };
 
 // The cases of one step family for each operation (O) or pair of operations (O1, O2).
 #define VUVOVO_EACH_OP(M) M(0) M(1) M(2) M(3) M(4)
 #define VUVOVO_OP_ROW(M, o1) M(o1, 0) M(o1, 1) M(o1, 2) M(o1, 3) M(o1, 4)
 #define VUVOVO_EACH_PAIR(M)                                                                        \
-    VUVOVO_OP_ROW(M, 0) VUVOVO_OP_ROW(M, 1) VUVOVO_OP_ROW(M, 2) VUVOVO_OP_ROW(M, 3)               \
-        VUVOVO_OP_ROW(M, 4)
+    VUVOVO_OP_ROW(M, 0)                                                                            \
+    VUVOVO_OP_ROW(M, 1) VUVOVO_OP_ROW(M, 2) VUVOVO_OP_ROW(M, 3) VUVOVO_OP_ROW(M, 4)
 
 double ScriptEngine::run(const Step* s) {
     constexpr double kFault = std::numeric_limits<double>::quiet_NaN();
@@ -758,18 +760,27 @@ double ScriptEngine::run(const Step* s) {
         acc = arith<o2>(left, *s->b);                                                              \
         break;                                                                                     \
     }
+#define VUVOVO_LOAD3(o1, o2)                                                                       \
+    case kLoad3 + 5 * o1 + o2: {                                                                   \
+        const double left = arith<o1>(*s->a, *s->b);                                               \
+        if (!leftOk<o2>(left)) return kFault;                                                      \
+        acc = arith<o2>(left, *s->c);                                                              \
+        break;                                                                                     \
+    }
             VUVOVO_EACH_OP(VUVOVO_LOAD2)
             VUVOVO_EACH_OP(VUVOVO_LEAF)
             VUVOVO_EACH_OP(VUVOVO_RLEAF)
             VUVOVO_EACH_OP(VUVOVO_POP)
             VUVOVO_EACH_PAIR(VUVOVO_PAIR)
             VUVOVO_EACH_PAIR(VUVOVO_CHAIN)
+            VUVOVO_EACH_PAIR(VUVOVO_LOAD3)
 #undef VUVOVO_LOAD2
 #undef VUVOVO_LEAF
 #undef VUVOVO_RLEAF
 #undef VUVOVO_POP
 #undef VUVOVO_PAIR
 #undef VUVOVO_CHAIN
+#undef VUVOVO_LOAD3
         default:
             return kFault; // not reached: the compiler writes no other code
         }
@@ -838,7 +849,9 @@ struct ScriptEngine::Impl {
             std::string normal = normalise(text);
             auto fast = build(false, normal);
             if (compiled.size() >= kMaxCached) clearCompiled();
-            it = compiled.emplace(text, Compiled{std::move(normal), std::move(fast), nullptr, false, nullptr})
+            it = compiled
+                     .emplace(text,
+                              Compiled{std::move(normal), std::move(fast), nullptr, false, nullptr})
                      .first;
         }
         setLast(&it->first, &it->second);
@@ -847,8 +860,8 @@ struct ScriptEngine::Impl {
 
     double evaluate(const std::string& text) {
         try {
-            Compiled& c = lastCompiled && sameText(text, *lastText) ? *lastCompiled
-                                                                    : compiledFor(text);
+            Compiled& c =
+                lastCompiled && sameText(text, *lastText) ? *lastCompiled : compiledFor(text);
             double value = 0.0;
             bool clean = false;
             try {
@@ -968,8 +981,8 @@ struct ScriptEngine::Impl {
         if (operands.size() != 1) return nullptr;
         Emitter emitter{nodes, program->steps};
         if (!emitter.emit(operands.back())) return nullptr;
-        program->steps.push_back({kEnd, nullptr, nullptr, nullptr});
-        fuseChains(program->steps);
+        program->steps.push_back({kEnd, nullptr, nullptr, nullptr, nullptr});
+        fuse(program->steps);
         return program;
     }
 
@@ -987,7 +1000,7 @@ struct ScriptEngine::Impl {
         }
         void step(int code, const double* a = nullptr, const double* b = nullptr,
                   double (*fn)(double) = nullptr) {
-            steps.push_back({static_cast<std::uint16_t>(code), fn, a, b});
+            steps.push_back({static_cast<std::uint16_t>(code), fn, a, b, nullptr});
         }
 
         bool emit(int n) {
@@ -1019,12 +1032,15 @@ struct ScriptEngine::Impl {
             } else if (leaf(node.right)) {
                 if (!emit(node.left)) return false;
                 step(kLeaf + node.op, r.leaf);
+            } else if (commutes && leaf(node.left)) {
+                if (!emit(node.right)) return false;
+                step(kLeaf + node.op, l.leaf);
             } else if (plainPair(node.right)) {
                 if (!emit(node.left)) return false;
                 step(kPair + 5 * node.op + r.op, nodes[r.left].leaf, nodes[r.right].leaf);
             } else if (leaf(node.left)) {
                 if (!emit(node.right)) return false;
-                step((commutes ? kLeaf : kRLeaf) + node.op, l.leaf);
+                step(kRLeaf + node.op, l.leaf);
             } else if (commutes && plainPair(node.left)) {
                 if (!emit(node.right)) return false;
                 step(kPair + 5 * node.op + l.op, nodes[l.left].leaf, nodes[l.right].leaf);
@@ -1040,16 +1056,25 @@ struct ScriptEngine::Impl {
         }
     };
 
-    // Two steps that each take one plain operand become one: "*x" then "+5" is "*x+5".
-    static void fuseChains(std::vector<Step>& steps) {
+    // Neighbouring steps with plain operands become one: "x*x" then "/2" is "x*x/2", and "*x"
+    // then "+5" is "*x+5".
+    static void fuse(std::vector<Step>& steps) {
         const auto single = [](const Step& s) { return s.code >= kLeaf && s.code < kLeaf + 5; };
+        const auto pair = [](const Step& s) { return s.code >= kLoad2 && s.code < kLoad2 + 5; };
         std::size_t out = 0;
         for (std::size_t i = 0; i < steps.size(); ++i) {
-            if (i + 1 < steps.size() && single(steps[i]) && single(steps[i + 1])) {
-                const int first = steps[i].code - kLeaf;
+            const bool next = i + 1 < steps.size() && single(steps[i + 1]);
+            if (next && pair(steps[i])) {
                 const int second = steps[i + 1].code - kLeaf;
-                steps[out++] = {static_cast<std::uint16_t>(kChain + 5 * first + second), nullptr,
-                                steps[i].a, steps[i + 1].a};
+                steps[out++] = {
+                    static_cast<std::uint16_t>(kLoad3 + 5 * (steps[i].code - kLoad2) + second),
+                    nullptr, steps[i].a, steps[i].b, steps[i + 1].a};
+                ++i;
+            } else if (next && single(steps[i])) {
+                const int second = steps[i + 1].code - kLeaf;
+                steps[out++] = {
+                    static_cast<std::uint16_t>(kChain + 5 * (steps[i].code - kLeaf) + second),
+                    nullptr, steps[i].a, steps[i + 1].a, nullptr};
                 ++i;
             } else {
                 steps[out++] = steps[i];

@@ -79,7 +79,13 @@ private:
             std::memcpy(&w, p, sizeof w);
             return w;
         };
+        const auto half = [](const char* p) {
+            std::uint32_t w;
+            std::memcpy(&w, p, sizeof w);
+            return w;
+        };
         if (n < 8) {
+            if (n >= 4) return half(x) == half(y) && half(x + n - 4) == half(y + n - 4);
             for (std::size_t i = 0; i < n; ++i)
                 if (x[i] != y[i]) return false;
             return true;

@@ -409,16 +409,25 @@ TEST(ScriptEngine, CompiledProgramsKeepTheOrderOfOperands) {
 // shape of step a computed divisor, base or exponent that overflowed must still be an error.
 TEST(ScriptEngine, CompiledProgramsCatchFaultsThatAStepWouldHide) {
     const ErrorCase errors[] = {
-        {"2/(x*x+1)", ErrOverflow},            {"(x+1)/(x*x+1)", ErrOverflow},
-        {"(x+1)/(x*x)", ErrOverflow},          {"(x*x)^0", ErrOverflow},
-        {"(x*x+1)^0", ErrOverflow},            {"(x*x)^0*2", ErrOverflow},
-        {"(x*x)^(x-x)", ErrOverflow},          {"(x*x+1)^(sgn(x)-1)", ErrOverflow},
-        {"(sgn(x)*2)^-(x*x)", ErrOverflow},    {"1^(x*x+1)", ErrOverflow},
-        {"y+2/exp(x)", ErrOverflow},           {"y+2/(x*x-1)", ErrOverflow},
+        {"2/(x*x+1)", ErrOverflow},
+        {"(x+1)/(x*x+1)", ErrOverflow},
+        {"(x+1)/(x*x)", ErrOverflow},
+        {"(x*x)^0", ErrOverflow},
+        {"(x*x+1)^0", ErrOverflow},
+        {"(x*x)^0*2", ErrOverflow},
+        {"(x*x)^(x-x)", ErrOverflow},
+        {"(x*x+1)^(sgn(x)-1)", ErrOverflow},
+        {"(sgn(x)*2)^-(x*x)", ErrOverflow},
+        {"1^(x*x+1)", ErrOverflow},
+        {"y+2/exp(x)", ErrOverflow},
+        {"y+2/(x*x-1)", ErrOverflow},
         {"y+1/(-ln(1e300-x)+1)", ErrInvalidArgument},
         {"y-2/(1/(x-1e300)+1)", ErrDivisionByZero},
-        {"atn(x*x)", ErrOverflow},             {"y*sgn(x*x)", ErrOverflow},
+        {"atn(x*x)", ErrOverflow},
+        {"y*sgn(x*x)", ErrOverflow},
         {"exp(-x^2)", ErrOverflow},
+        {"exp(x)^0*2", ErrOverflow},
+        {"(exp(x)*2)^0", ErrOverflow},
     };
     ScriptEngine engine;
     engine.setVariable("y", 1);
