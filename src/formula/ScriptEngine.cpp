@@ -646,7 +646,7 @@ template <int O> inline bool rightOk(double b) {
     return (O != kDiv && O != kPow) || std::isfinite(b);
 }
 
-// Step codes; a, b are the step's plain operands, acc the running value.
+// Step codes; a, b and c are the step's plain operands, acc the running value.
 enum Code : std::uint16_t {
     kLoad,                // acc = a
     kLoadNeg,             // acc = -a
