@@ -43,15 +43,16 @@ bool same(const Outcome& a, const Outcome& b) {
     return a.error == b.error && (a.error != 0 || a.value == b.value); // -0 and +0 count as one
 }
 
+void seed(vuvovo::ScriptEngine& e) {
+    e.ExecuteStatement("x = 1.5");
+    e.ExecuteStatement("y = -2");
+    e.ExecuteStatement("e = 2.71828182846");
+    e.ExecuteStatement("big = 1E+300");
+}
+
 vuvovo::ScriptEngine& engine() {
     static vuvovo::ScriptEngine e;
-    static const bool seeded = [] {
-        e.ExecuteStatement("x = 1.5");
-        e.ExecuteStatement("y = -2");
-        e.ExecuteStatement("e = 2.71828182846");
-        e.ExecuteStatement("big = 1E+300");
-        return true;
-    }();
+    static const bool seeded = (seed(e), true);
     (void)seeded;
     return e;
 }
@@ -68,6 +69,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int run = 0; run < 2; ++run)
         if (!same(first, outcome([&] { return s.Eval(text); }, text)))
             fail("repeated Eval disagrees", text);
+
+    // A plotter's loop: x set again and again, the formula kept. Each value must be what an
+    // engine that sees the formula for the first time computes, faults and their numbers
+    // included; the loop then restores x. "v" is the one name earlier inputs leave in the
+    // long-lived engine.
+    double v = 0.0;
+    bool hasV = true;
+    try {
+        v = s.Eval("v");
+    } catch (const vuvovo::CalcError&) {
+        hasV = false;
+    }
+    for (double x : {0.0, -1.0, 1e-200, 3e155, 1e308, -2.5}) {
+        s.setVariable("x", x);
+        const Outcome looped = outcome([&] { return s.Eval(text); }, text);
+        vuvovo::ScriptEngine fresh;
+        seed(fresh);
+        if (hasV) fresh.setVariable("v", v);
+        fresh.setVariable("x", x);
+        if (!same(looped, outcome([&] { return fresh.Eval(text); }, text)))
+            fail("a formula evaluated again for a new x differs from its first evaluation", text);
+    }
+    s.setVariable("x", 1.5);
 
     // A statement computes its value as Eval does, whether it takes the plain-number path or
     // the parser; the variable then holds exactly that value.
