@@ -3,14 +3,22 @@
 # Xvfb server: the time from the start until the program's first window is mapped, the
 # median of ten alternating starts, once with fresh settings and data folders and once with
 # used ones; and the peak resident memory. By hand, never a test:
-#   bench/startup.sh [PATH-TO-vuvovo]   (default build-bench/vuvovo, built if missing)
-# SpeedCrunch (Debian package speedcrunch), Xvfb, openbox and xdotool are installed for the
-# measurement only.
+#   bench/startup.sh [--xdotool] [PATH-TO-vuvovo]   (default build-bench/vuvovo, built if missing)
+# The map is seen by bench/mapwatch.c, which sleeps until the X server reports it; --xdotool
+# polls with xdotool instead (a new xdotool process every few milliseconds, which takes CPU
+# from the program being measured on a small machine). SpeedCrunch (Debian package
+# speedcrunch), Xvfb, openbox, xdotool and the X11 headers are installed for the measurement
+# only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+poll=0
+if [ "${1:-}" = --xdotool ]; then
+  poll=1
+  shift
+fi
 program="${1:-build-bench/vuvovo}"
 missing=()
-for p in speedcrunch xvfb xdotool openbox; do
+for p in speedcrunch xvfb xdotool openbox gcc libx11-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -27,13 +35,20 @@ display=:93
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
 xvfb=$!
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; kill $wm 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $xvfb $wm $watcher 2>/dev/null; rm -rf "$work"' EXIT
+wm="" watcher=""
 export DISPLAY=$display
 unset QT_QPA_PLATFORM
 sleep 1
 openbox > /dev/null 2>&1 &
 wm=$!
 sleep 1
+cc -O2 bench/mapwatch.c -lX11 -o "$work/mapwatch"
+mkfifo "$work/maps"
+"$work/mapwatch" > "$work/maps" 2> /dev/null &
+watcher=$!
+exec 3< "$work/maps"
+read -r _ready <&3
 
 now_ms() { date +%s%3N; }
 
@@ -48,11 +63,20 @@ one_start() {
   HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
     XDG_CACHE_HOME="$home/cache" "$cmd" > /dev/null 2>&1 &
   pid=$!
-  until xdotool search --onlyvisible --pid "$pid" > /dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "$cmd ended before showing a window" >&2; return 1; }
-    sleep 0.002
-  done
-  t1=$(now_ms)
+  if [ "$poll" = 1 ]; then
+    until xdotool search --onlyvisible --pid "$pid" > /dev/null 2>&1; do
+      kill -0 "$pid" 2>/dev/null || { echo "$cmd ended before showing a window" >&2; return 1; }
+      sleep 0.002
+    done
+    t1=$(now_ms)
+  else
+    # The first window this process maps; maps of earlier starts' later windows are skipped.
+    local p
+    while true; do
+      read -r -t 30 p t1 <&3 || { echo "$cmd showed no window" >&2; return 1; }
+      [ "$p" = "$pid" ] && break
+    done
+  fi
   sleep 1
   hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   kill -TERM "$pid"
