@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vuvovo {
@@ -72,6 +73,22 @@ struct SolverDeclaration {
     int fieldCount() const { return static_cast<int>(fields.size()); }
     int inputCount() const { return countedFields < 0 ? fieldCount() : countedFields; }
 };
+
+// A declaration that needs exactly `given` of its inputs: the first `counted` fields (every
+// field when -1); the others are results only.
+inline SolverDeclaration exactlyGiven(std::vector<SolverField> fields, int given, int counted,
+                                      SolverFormula formula) {
+    SolverDeclaration d;
+    d.fields = std::move(fields);
+    d.countedFields = counted;
+    d.minGiven = d.maxGiven = given;
+    d.formula = std::move(formula);
+    return d;
+}
+inline SolverDeclaration exactlyGiven(std::vector<SolverField> fields, int given,
+                                      SolverFormula formula) {
+    return exactlyGiven(std::move(fields), given, -1, std::move(formula));
+}
 
 // What the formula sees: the fields' values by their index (1 ... n).
 class SolverValues {

@@ -51,16 +51,6 @@ double sq(double x) {
     return checked(x * x);
 }
 
-SolverDeclaration exactly(std::vector<SolverField> fields, int given, SolverFormula formula,
-                          int counted = -1) {
-    SolverDeclaration d;
-    d.fields = std::move(fields);
-    d.countedFields = counted;
-    d.minGiven = d.maxGiven = given;
-    d.formula = std::move(formula);
-    return d;
-}
-
 // A number as the engine reads it: a point and a lower-case exponent, all digits kept.
 std::string engineNumber(double x) {
     char buffer[64];
@@ -97,7 +87,7 @@ SolverDeclaration circleDeclaration() {
         q[4] = pi * q[1];
         q[3] = pi * sq(q[1]) / 4;
     };
-    SolverDeclaration d = exactly(
+    SolverDeclaration d = exactlyGiven(
         {{"d"}, {"r"}, {"A"}, {"U"}}, 1,
         figureFormula(
             {
@@ -139,7 +129,7 @@ std::string circlePartnerText(const std::string& edited, double factor, char sep
 // ---- circle sector: A, r, α and l, r, α ----
 
 SolverDeclaration sectorDeclaration() {
-    return exactly(
+    return exactlyGiven(
         {{"A"}, {"r"}, {"α"}}, 2,
         figureFormula(
             {
@@ -154,7 +144,7 @@ SolverDeclaration sectorDeclaration() {
 }
 
 SolverDeclaration sectorArcDeclaration() {
-    SolverDeclaration d = exactly(
+    SolverDeclaration d = exactlyGiven(
         {{"l"}, {"r"}, {"α"}}, 2,
         figureFormula(
             {
@@ -173,7 +163,7 @@ SolverDeclaration sectorArcDeclaration() {
 
 SolverDeclaration segmentDeclaration() {
     auto radians = [](double degrees) { return degrees * pi / 180; };
-    return exactly(
+    return exactlyGiven(
         {{"A"}, {"r"}, {"α"}}, 2,
         figureFormula(
             {
@@ -202,12 +192,13 @@ SolverDeclaration squareDeclaration() {
         if (q[3] == 0) q[3] = sq(q[1]);
         if (q[4] == 0) q[4] = 4 * q[1];
     };
-    return exactly({{"a"}, {"d"}, {"A"}, {"U"}}, 1,
-                   figureFormula({{{1}, [](FigureQuantities&) {}},
-                                  {{2}, [](FigureQuantities& q) { q[1] = q[2] / std::sqrt(2.0); }},
-                                  {{3}, [](FigureQuantities& q) { q[1] = checkedSqrt(q[3]); }},
-                                  {{4}, [](FigureQuantities& q) { q[1] = q[4] / 4; }}},
-                                 4, fromSide));
+    return exactlyGiven(
+        {{"a"}, {"d"}, {"A"}, {"U"}}, 1,
+        figureFormula({{{1}, [](FigureQuantities&) {}},
+                       {{2}, [](FigureQuantities& q) { q[1] = q[2] / std::sqrt(2.0); }},
+                       {{3}, [](FigureQuantities& q) { q[1] = checkedSqrt(q[3]); }},
+                       {{4}, [](FigureQuantities& q) { q[1] = q[4] / 4; }}},
+                      4, fromSide));
 }
 
 // ---- rectangle: a, b, d, A, U ----
@@ -218,78 +209,78 @@ SolverDeclaration rectangleDeclaration() {
     auto area = [](FigureQuantities& q) { q[A] = checked(q[a] * q[b]); };
     auto perimeter = [](FigureQuantities& q) { q[U] = checked(2 * (q[a] + q[b])); };
     auto diagonal = [](FigureQuantities& q) { q[d] = checkedSqrt(sq(q[a]) + sq(q[b])); };
-    return exactly({{"a"}, {"b"}, {"d"}, {"A"}, {"U"}}, 2,
-                   figureFormula(
-                       {
-                           {{a, b},
-                            [=](FigureQuantities& q) {
-                                area(q);
-                                perimeter(q);
-                                diagonal(q);
-                            }},
-                           {{a, d},
-                            [=](FigureQuantities& q) {
-                                q[b] = checkedSqrt(sq(q[d]) - sq(q[a]));
-                                area(q);
-                                perimeter(q);
-                            }},
-                           {{a, A},
-                            [=](FigureQuantities& q) {
-                                q[b] = checkedDiv(q[A], q[a]);
-                                perimeter(q);
-                                diagonal(q);
-                            }},
-                           {{a, U},
-                            [=](FigureQuantities& q) {
-                                q[b] = q[U] / 2 - q[a];
-                                area(q);
-                                diagonal(q);
-                            }},
-                           {{b, d},
-                            [=](FigureQuantities& q) {
-                                q[a] = checkedSqrt(sq(q[d]) - sq(q[b]));
-                                area(q);
-                                perimeter(q);
-                            }},
-                           {{b, A},
-                            [=](FigureQuantities& q) {
-                                q[a] = checkedDiv(q[A], q[b]);
-                                perimeter(q);
-                                diagonal(q);
-                            }},
-                           {{b, U},
-                            [=](FigureQuantities& q) {
-                                q[a] = q[U] / 2 - q[b];
-                                area(q);
-                                diagonal(q);
-                            }},
-                           {{d, A},
-                            [=](FigureQuantities& q) {
-                                const double half = sq(q[d]) / 2;
-                                q[b] = checkedSqrt(half + checkedSqrt(sq(half) - sq(q[A])));
-                                q[a] = checkedDiv(q[A], q[b]);
-                                perimeter(q);
-                            }},
-                           {{d, U},
-                            [=](FigureQuantities& q) {
-                                q[b] = q[U] / 4 + checkedSqrt(sq(q[d]) / 2 - sq(q[U]) / 16);
-                                q[a] = q[U] / 2 - q[b];
-                                area(q);
-                            }},
-                           {{A, U},
-                            [=](FigureQuantities& q) {
-                                q[b] = q[U] / 4 + checkedSqrt(sq(q[U]) / 16 - q[A]);
-                                q[a] = q[U] / 2 - q[b];
-                                diagonal(q);
-                            }},
-                       },
-                       5));
+    return exactlyGiven({{"a"}, {"b"}, {"d"}, {"A"}, {"U"}}, 2,
+                        figureFormula(
+                            {
+                                {{a, b},
+                                 [=](FigureQuantities& q) {
+                                     area(q);
+                                     perimeter(q);
+                                     diagonal(q);
+                                 }},
+                                {{a, d},
+                                 [=](FigureQuantities& q) {
+                                     q[b] = checkedSqrt(sq(q[d]) - sq(q[a]));
+                                     area(q);
+                                     perimeter(q);
+                                 }},
+                                {{a, A},
+                                 [=](FigureQuantities& q) {
+                                     q[b] = checkedDiv(q[A], q[a]);
+                                     perimeter(q);
+                                     diagonal(q);
+                                 }},
+                                {{a, U},
+                                 [=](FigureQuantities& q) {
+                                     q[b] = q[U] / 2 - q[a];
+                                     area(q);
+                                     diagonal(q);
+                                 }},
+                                {{b, d},
+                                 [=](FigureQuantities& q) {
+                                     q[a] = checkedSqrt(sq(q[d]) - sq(q[b]));
+                                     area(q);
+                                     perimeter(q);
+                                 }},
+                                {{b, A},
+                                 [=](FigureQuantities& q) {
+                                     q[a] = checkedDiv(q[A], q[b]);
+                                     perimeter(q);
+                                     diagonal(q);
+                                 }},
+                                {{b, U},
+                                 [=](FigureQuantities& q) {
+                                     q[a] = q[U] / 2 - q[b];
+                                     area(q);
+                                     diagonal(q);
+                                 }},
+                                {{d, A},
+                                 [=](FigureQuantities& q) {
+                                     const double half = sq(q[d]) / 2;
+                                     q[b] = checkedSqrt(half + checkedSqrt(sq(half) - sq(q[A])));
+                                     q[a] = checkedDiv(q[A], q[b]);
+                                     perimeter(q);
+                                 }},
+                                {{d, U},
+                                 [=](FigureQuantities& q) {
+                                     q[b] = q[U] / 4 + checkedSqrt(sq(q[d]) / 2 - sq(q[U]) / 16);
+                                     q[a] = q[U] / 2 - q[b];
+                                     area(q);
+                                 }},
+                                {{A, U},
+                                 [=](FigureQuantities& q) {
+                                     q[b] = q[U] / 4 + checkedSqrt(sq(q[U]) / 16 - q[A]);
+                                     q[a] = q[U] / 2 - q[b];
+                                     diagonal(q);
+                                 }},
+                            },
+                            5));
 }
 
 // ---- parallelogram: a, h, A ----
 
 SolverDeclaration parallelogramDeclaration() {
-    return exactly(
+    return exactlyGiven(
         {{"a"}, {"h"}, {"A"}}, 2,
         figureFormula({{{1, 2}, [](FigureQuantities& q) { q[3] = checked(q[1] * q[2]); }},
                        {{1, 3}, [](FigureQuantities& q) { q[2] = checkedDiv(q[3], q[1]); }},
@@ -300,7 +291,7 @@ SolverDeclaration parallelogramDeclaration() {
 // ---- trapezoid: a, b (parallel), h, A ----
 
 SolverDeclaration trapezoidDeclaration() {
-    return exactly(
+    return exactlyGiven(
         {{"a"}, {"b"}, {"h"}, {"A"}}, 3,
         figureFormula(
             {{{1, 2, 3}, [](FigureQuantities& q) { q[4] = checked((q[1] + q[2]) / 2 * q[3]); }},

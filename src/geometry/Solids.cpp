@@ -15,16 +15,6 @@ double sq(double x) {
     return checked(x * x);
 }
 
-SolverDeclaration exactly(std::vector<SolverField> fields, int given, int counted,
-                          SolverFormula formula) {
-    SolverDeclaration d;
-    d.fields = std::move(fields);
-    d.countedFields = counted;
-    d.minGiven = d.maxGiven = given;
-    d.formula = std::move(formula);
-    return d;
-}
-
 } // namespace
 
 // ---- cube: a, d, Ao, V ----
@@ -36,7 +26,7 @@ SolverDeclaration cubeDeclaration() {
         if (q[3] == 0) q[3] = checked(6 * sq(q[1]));
         if (q[4] == 0) q[4] = checked(q[1] * q[1] * q[1]);
     };
-    return exactly(
+    return exactlyGiven(
         {{"a"}, {"d"}, {"Ao"}, {"V"}}, 1, 4,
         figureFormula(
             {{{1}, [](FigureQuantities&) {}},
@@ -49,7 +39,7 @@ SolverDeclaration cubeDeclaration() {
 // ---- cuboid: a, b, c, V; results Ao, d ----
 
 SolverDeclaration cuboidDeclaration() {
-    return exactly(
+    return exactlyGiven(
         {{"a"}, {"b"}, {"c"}, {"V"}, {"Ao"}, {"d"}}, 3, 4,
         figureFormula(
             {{{1, 2, 3}, [](FigureQuantities& q) { q[4] = checked(q[1] * q[2] * q[3]); }},
@@ -65,7 +55,7 @@ SolverDeclaration cuboidDeclaration() {
 // ---- cylinder: d, h, V; results Am, Ao ----
 
 SolverDeclaration cylinderDeclaration() {
-    return exactly(
+    return exactlyGiven(
         {{"d"}, {"h"}, {"V"}, {"Am"}, {"Ao"}}, 2, 3,
         figureFormula(
             {{{1, 2}, [](FigureQuantities& q) { q[3] = checked(pi * sq(q[1]) * q[2] / 4); }},
@@ -81,7 +71,7 @@ SolverDeclaration cylinderDeclaration() {
 // ---- cone: d, h, V; results Am, s ----
 
 SolverDeclaration coneDeclaration() {
-    return exactly(
+    return exactlyGiven(
         {{"d"}, {"h"}, {"V"}, {"Am"}, {"s"}}, 2, 3,
         figureFormula(
             {{{2, 3},
@@ -97,7 +87,7 @@ SolverDeclaration coneDeclaration() {
 // ---- pyramid with a rectangular base: a, b, h, V ----
 
 SolverDeclaration pyramidDeclaration() {
-    return exactly(
+    return exactlyGiven(
         {{"a"}, {"b"}, {"h"}, {"V"}}, 3, 4,
         figureFormula(
             {{{1, 2, 3}, [](FigureQuantities& q) { q[4] = checked(q[1] * q[2] * q[3] / 3); }},
@@ -110,36 +100,36 @@ SolverDeclaration pyramidDeclaration() {
 // ---- sphere: d, V, Ao ----
 
 SolverDeclaration sphereDeclaration() {
-    return exactly({{"d"}, {"V"}, {"Ao"}}, 1, 3,
-                   figureFormula({{{1},
-                                   [](FigureQuantities& q) {
-                                       q[2] = checked(pi * q[1] * q[1] * q[1] / 6);
-                                       q[3] = checked(pi * sq(q[1]));
-                                   }},
-                                  {{2},
-                                   [](FigureQuantities& q) {
-                                       q[1] = checkedPow(6 * q[2] / pi, 0.3333333333333333);
-                                       q[3] = checked(pi * sq(q[1]));
-                                   }},
-                                  {{3},
-                                   [](FigureQuantities& q) {
-                                       q[1] = checkedSqrt(q[3] / pi);
-                                       q[2] = checked(pi * q[1] * q[1] * q[1] / 6);
-                                   }}},
-                                 3));
+    return exactlyGiven({{"d"}, {"V"}, {"Ao"}}, 1, 3,
+                        figureFormula({{{1},
+                                        [](FigureQuantities& q) {
+                                            q[2] = checked(pi * q[1] * q[1] * q[1] / 6);
+                                            q[3] = checked(pi * sq(q[1]));
+                                        }},
+                                       {{2},
+                                        [](FigureQuantities& q) {
+                                            q[1] = checkedPow(6 * q[2] / pi, 0.3333333333333333);
+                                            q[3] = checked(pi * sq(q[1]));
+                                        }},
+                                       {{3},
+                                        [](FigureQuantities& q) {
+                                            q[1] = checkedSqrt(q[3] / pi);
+                                            q[2] = checked(pi * q[1] * q[1] * q[1] / 6);
+                                        }}},
+                                      3));
 }
 
 // ---- spherical cap: h, s; results V, Am ----
 
 SolverDeclaration sphericalCapDeclaration() {
-    return exactly({{"h"}, {"s"}, {"V"}, {"Am"}}, 2, 2,
-                   figureFormula({{{1, 2},
-                                   [](FigureQuantities& q) {
-                                       q[3] = checked(pi * q[1] * (sq(q[2]) / 8 + sq(q[1]) / 6));
-                                       q[4] =
-                                           checked(0.7853981633974475 * (sq(q[2]) + 4 * sq(q[1])));
-                                   }}},
-                                 4));
+    return exactlyGiven(
+        {{"h"}, {"s"}, {"V"}, {"Am"}}, 2, 2,
+        figureFormula({{{1, 2},
+                        [](FigureQuantities& q) {
+                            q[3] = checked(pi * q[1] * (sq(q[2]) / 8 + sq(q[1]) / 6));
+                            q[4] = checked(0.7853981633974475 * (sq(q[2]) + 4 * sq(q[1])));
+                        }}},
+                      4));
 }
 
 } // namespace vuvovo
