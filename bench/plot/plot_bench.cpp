@@ -1,5 +1,5 @@
 // The plotters' hot paths: a 3D grid evaluated, projected and drawn; turning a grid; the 2D
-// sampling; and the engine against raw muparser on the same expressions.
+// sampling. The engine against raw muparser is bench_engine's table (BM_Table).
 #include "core/NumberText.h"
 #include "formula/ScriptEngine.h"
 #include "plot/PlotModel.h"
@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
-#include <muParser.h>
 
 #include <string>
 
@@ -95,52 +94,5 @@ void BM_Cartesian10000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Cartesian10000)->Unit(benchmark::kMillisecond);
-
-// The engine and raw muparser side by side on the same expression, 1000 values of x each.
-const char* const kExpressions[] = {
-    "1/(1+x^2)",
-    "3*x^5-2*x^4+x^3-7*x^2+5*x-11",
-    "((((3*x-2)*x+1)*x-7)*x+5)*x-11",
-    "x/1+x/2+x/3+x/4+x/5+x/6+x/7+x/8+x/9+x/10+x/11+x/12+x/13+x/14+x/15+x/16+x/17+x/18+x/19+x/20",
-    "sin(cos(exp(x/10)))",
-    "x+2*x+3*x+4*x+5*x+6*x+7*x+8*x+9*x+10*x+11*x+12*x+13*x+14*x+15*x+16*x",
-    "x^2-y^2",
-    "3*cos(3*x)*sin(5*x)*sin(x)",
-    "x^2/2",
-};
-
-void BM_Engine(benchmark::State& state) {
-    const std::string text = kExpressions[state.range(0)];
-    ScriptEngine engine;
-    engine.setVariable("y", 0.5);
-    engine.setVariable("x", 0.5);
-    double sum = 0;
-    for (auto _ : state)
-        for (int i = 0; i < 1000; ++i) {
-            engine.setVariable("x", i * 0.001 + 0.25);
-            sum += engine.Eval(text);
-        }
-    benchmark::DoNotOptimize(sum);
-    state.SetLabel(text);
-}
-
-void BM_RawMuparser(benchmark::State& state) {
-    const std::string text = kExpressions[state.range(0)];
-    mu::Parser p;
-    double x = 0.5, y = 0.5;
-    p.DefineVar("x", &x);
-    p.DefineVar("y", &y);
-    p.SetExpr(text);
-    double sum = 0;
-    for (auto _ : state)
-        for (int i = 0; i < 1000; ++i) {
-            x = i * 0.001 + 0.25;
-            sum += p.Eval();
-        }
-    benchmark::DoNotOptimize(sum);
-    state.SetLabel(text);
-}
-BENCHMARK(BM_Engine)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawMuparser)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
 } // namespace
