@@ -69,11 +69,7 @@ void DrawingArea::draw(const std::function<void(QPainter&)>& paint) {
     fitPicture();
     {
         QPainter p(&image_); // in logical pixels; the picture's ratio makes them device pixels
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(transform_);
-        QPen pen(Qt::black);
-        pen.setCosmetic(true);
-        p.setPen(pen);
+        prepare(p);
         paint(p);
     }
     update();
@@ -106,13 +102,17 @@ void DrawingArea::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::white);
     p.drawImage(QPointF(0, 0), image_);
     if (overlay_) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(transform_);
-        QPen pen(Qt::black);
-        pen.setCosmetic(true);
-        p.setPen(pen);
+        prepare(p);
         overlay_(p);
     }
+}
+
+void DrawingArea::prepare(QPainter& p) const {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setTransform(transform_);
+    QPen pen(Qt::black);
+    pen.setCosmetic(true);
+    p.setPen(pen);
 }
 
 void DrawingArea::resizeEvent(QResizeEvent* event) {

@@ -72,6 +72,9 @@ private:
     // The picture as large as the area at the current device pixel ratio, keeping what was
     // drawn.
     void fitPicture();
+    // User coordinates, antialiasing and a one-pixel black pen: what a drawing and the overlay
+    // start from.
+    void prepare(QPainter& p) const;
 
     QImage image_;
     QRectF scale_;
