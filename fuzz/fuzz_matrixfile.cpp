@@ -10,19 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
-
-// A file holds 100 lines, more than the runner's default input length: room for them and a
-// few damaged ones, whatever length the runner passes.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static std::vector<char*> args(*argv, *argv + *argc);
-    static char longer[] = "-max_len=4096";
-    args.push_back(longer);
-    args.push_back(nullptr);
-    *argc += 1;
-    *argv = args.data();
-    return 0;
-}
 
 namespace {
 

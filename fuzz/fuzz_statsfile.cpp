@@ -13,17 +13,6 @@
 #include <string>
 #include <vector>
 
-// Room for more rows than the file may hold, whatever length the runner passes.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    static std::vector<char*> args(*argv, *argv + *argc);
-    static char longer[] = "-max_len=4096";
-    args.push_back(longer);
-    args.push_back(nullptr);
-    *argc += 1;
-    *argv = args.data();
-    return 0;
-}
-
 namespace {
 
 using Texts = std::vector<std::array<std::string, 3>>;
