@@ -1,7 +1,7 @@
 // libFuzzer target: arbitrary text as the stored values the program reads at start-up. A
 // text is a value of its key or nothing; a value written back reads back the same.
 #include "FuzzCheck.h"
-#include "calc/CalculatorModes.h"
+#include "core/CalculatorModes.h"
 #include "core/ColourNumber.h"
 #include "services/Settings.h"
 

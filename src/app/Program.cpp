@@ -1,7 +1,5 @@
 #include "app/Program.h"
 
-#include "app/AreaWindows.h"
-
 #include "calc/FormRechner.h"
 #include "calc/StackFile.h"
 #include "collection/MDIFormMain.h"
@@ -295,13 +293,17 @@ bool Program::saveState() {
         saveFailureShown_ = false;
         return true;
     }
-    if (!saveFailureShown_) {
+    // At the end it is the last word, whatever was shown before; the calculator is not
+    // running on to try again then.
+    if (!saveFailureShown_ || closing_) {
         saveFailureShown_ = true;
-        const QString text =
-            QCoreApplication::translate("Program", "Your work could not be saved.") +
-            QStringLiteral("\n\n") + problems.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
-            QCoreApplication::translate("Program", "The calculator keeps running and tries again "
-                                                   "at the next change and when it closes.");
+        QString text = QCoreApplication::translate("Program", "Your work could not be saved.") +
+                       QStringLiteral("\n\n") + problems.join(QLatin1Char('\n'));
+        if (!closing_)
+            text += QStringLiteral("\n\n") +
+                    QCoreApplication::translate("Program",
+                                                "The calculator keeps running and tries again "
+                                                "at the next change and when it closes.");
         if (terminating)
             qWarning("%s", qPrintable(text));
         else
@@ -315,7 +317,10 @@ void Program::shutdown() {
     running_ = false;
     tipsTimer_.stop();
     AppSettings::setChangeListener({});
-    saveState();
+    {
+        const QScopedValueRollback<bool> last(closing_, true);
+        saveState();
+    }
     AppContext::instance().setCalculator(nullptr, nullptr);
     delete registrations_.data(); // and with it every window this run registered
     closeFormulaCollection();
@@ -337,6 +342,10 @@ void onSignal(int) {
 }
 } // namespace
 
+bool Program::terminationRequested() {
+    return terminating;
+}
+
 void Program::handleTerminationSignals() {
     // The handler only writes a byte; the shutdown runs on the GUI thread.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
@@ -345,6 +354,17 @@ void Program::handleTerminationSignals() {
         char c;
         [[maybe_unused]] auto n = ::read(signalPipe[0], &c, 1);
         terminating = true;
+        // From now on nobody may be there to answer a box: what a box would say goes to the
+        // log, and a Retry/Cancel box is cancelled.
+        setMessageHandler([](QWidget*, const QString& text, const QString& title, MessageIcon) {
+            qWarning("%s: %s", qPrintable(title), qPrintable(text));
+        });
+        setRetryHandler([](QWidget*, const QString& text, const QString& title, MessageIcon) {
+            qWarning("%s: %s", qPrintable(title), qPrintable(text));
+            return false;
+        });
+        // Closes a box that is open now, at start-up too; quit() ends the main loop if it
+        // runs, and main() does not enter it once this flag is set.
         QApplication::closeAllWindows();
         QApplication::quit();
     });

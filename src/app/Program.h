@@ -38,6 +38,9 @@ public:
 
     // Routes SIGTERM and SIGINT to the normal shutdown.
     static void handleTerminationSignals();
+    // True once such a signal came: start-up may have been inside a message box then, and
+    // the main loop must not begin.
+    static bool terminationRequested();
 
 signals:
     void finished();
@@ -54,6 +57,7 @@ private:
     Base storedBase_ = Base::DEC;
     bool saveFailureShown_ = false;
     bool saving_ = false;
+    bool closing_ = false; // the save of shutdown()
 
     QPointer<FormRechner> calculator_;
     QPointer<FormOptionen> options_;

@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     vuvovo::Program program;
     QObject::connect(&program, &vuvovo::Program::finished, &app, &QApplication::quit);
     program.start();
-    const int rc = app.exec();
+    const int rc = vuvovo::Program::terminationRequested() ? 0 : app.exec();
     program.shutdown(); // after a signal: the stack and settings are written as on Exit
     return rc;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Whole numbers in HEX, OCT and BIN: the texts of base-tagged levels and the bit operations.
-#include "calc/CalculatorModes.h"
+#include "core/CalculatorModes.h"
 
 #include <cstdint>
 #include <string>

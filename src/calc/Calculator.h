@@ -1,7 +1,7 @@
 #pragma once
 // The calculator model: the stack, the Last copy, the modes it reads and the display state.
 // One method per key; the window only maps clicks and keys to them and shows the result.
-#include "calc/CalculatorModes.h"
+#include "core/CalculatorModes.h"
 #include "calc/Stack.h"
 
 #include <functional>

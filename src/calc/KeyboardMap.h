@@ -2,7 +2,7 @@
 // Which calculator key the keyboard reaches. Key codes are the classic virtual-key
 // numbers (8 Backspace, 13 Enter, 37..40 arrows, 48..57 digits, 65..90 letters,
 // 96..111 numeric pad, 188 comma, 190 point), so the table reads like the key list.
-#include "calc/CalculatorModes.h"
+#include "core/CalculatorModes.h"
 
 #include <optional>
 #include <string>

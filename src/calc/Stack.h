@@ -1,6 +1,6 @@
 #pragma once
 // The 50-level stack. Values are kept as the texts that are shown; row 0 is scratch.
-#include "calc/CalculatorModes.h"
+#include "core/CalculatorModes.h"
 
 #include <array>
 #include <string>

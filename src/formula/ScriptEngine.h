@@ -35,6 +35,11 @@
 
 namespace vuvovo {
 
+namespace engine {
+struct Step; // one instruction of a compiled program (formula/EngineProgram.h)
+double run(const Step* program);
+} // namespace engine
+
 class ScriptEngine {
 public:
     ScriptEngine();
@@ -49,7 +54,7 @@ public:
     double Eval(const std::string& expression) {
         // A plotter's loop: the text of the last call again, already compiled into a program.
         if (hot_.program && sameText(expression, *hot_.text)) {
-            const double value = run(hot_.program);
+            const double value = engine::run(hot_.program);
             if (std::isfinite(value)) return value;
         }
         return evalFully(expression);
@@ -95,19 +100,15 @@ private:
         return word(x + n - 8) == word(y + n - 8); // the last word may overlap the one before
     }
 
-    struct Step; // one instruction of a compiled program
-
     // What the inline paths above need, kept up to date by Impl: the last text evaluated with
     // its program (null when it has none) and the last variable assigned.
     struct Hot {
         const std::string* text = nullptr;
-        const Step* program = nullptr;
+        const engine::Step* program = nullptr;
         std::string name;
         double* variable = nullptr;
     };
 
-    // The value of a program, or nan when any step meets a value that is not finite.
-    static double run(const Step* program);
     double evalFully(const std::string& expression);
     void setVariableFully(const std::string& name, double value);
 

@@ -2,7 +2,7 @@
 // The options window: the calculator's modes, look and constants on three tabs, docked
 // against the calculator's left edge. It also owns the calculator's popup menu mnuPopUp1
 // with the constants submenu.
-#include "calc/CalculatorModes.h"
+#include "core/CalculatorModes.h"
 #include "formula/ScriptEngine.h"
 #include "options/Constants.h"
 

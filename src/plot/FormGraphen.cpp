@@ -421,7 +421,12 @@ bool FormGraphen::prepareArea() {
         b->setEnabled(false);
     picture_ = valueTablePicture(readDecimals(fieldText(runden_)));
     step_ = readPointed(schritte_);
-    if (!ReadRanges()) return false;
+    if (!ReadRanges()) {
+        // The scales keep the last range that could be drawn; a table of a curve that is no
+        // longer shown would belong to nothing on the screen.
+        List1_->clear();
+        return false;
+    }
     if (!CheckGrid_->isChecked()) {
         Grafik_->draw([this](QPainter& p) {
             unsmoothed(p);
@@ -455,26 +460,35 @@ void FormGraphen::DrawGridAndScales() {
         p.resetTransform();
         const QFontMetrics fm(p.font());
         const int w = PicXSkala_->width();
+        // Every mark gets its tick; a text only where it keeps clear of the one before, so
+        // that dense marks still read as numbers and never run together into a bar.
+        double freeFrom = -1e9;
         for (double m : xm.marks) {
-            const QString t = markText(m);
             const QPointF at = PicXSkala_->toPixel(QPointF(m, 1));
+            p.drawLine(QPointF(at.x(), 0), QPointF(at.x(), 3));
+            const QString t = markText(m);
             const int tw = fm.horizontalAdvance(t);
             const double left = std::clamp(at.x() - tw / 2.0, 0.0, double(std::max(0, w - tw)));
-            p.drawLine(QPointF(at.x(), 0), QPointF(at.x(), 3));
+            if (left < freeFrom) continue;
             p.drawText(QPointF(left, at.y() + fm.ascent()), t);
+            freeFrom = left + tw + fm.horizontalAdvance(QLatin1Char(' '));
         }
     });
     PicYSkala_->draw([&](QPainter& p) {
         p.resetTransform();
         const QFontMetrics fm(p.font());
         const int h = PicYSkala_->height(), w = PicYSkala_->width();
+        // From the bottom up, as the marks come: a text only where it keeps clear of the last.
+        double freeBelow = 1e9;
         for (double m : ym.marks) {
-            const QString t = markText(m);
             const QPointF at = PicYSkala_->toPixel(QPointF(1, m));
+            p.drawLine(QPointF(w - 3, at.y()), QPointF(w, at.y()));
             const double base = std::clamp(at.y() + fm.ascent() / 2.0, double(fm.ascent()),
                                            double(h - fm.descent()));
-            p.drawLine(QPointF(w - 3, at.y()), QPointF(w, at.y()));
+            if (base + fm.descent() > freeBelow) continue;
+            const QString t = markText(m);
             p.drawText(QPointF(at.x(), base), fm.elidedText(t, Qt::ElideRight, w - at.x() - 4));
+            freeBelow = base - fm.ascent();
         }
     });
     if (!CheckGrid_->isChecked()) return;

@@ -3,7 +3,7 @@
 // once, at the end of this file: its name, its type, its default, what a stored text that is
 // no value of its type gives, and when it is written. The program reads and writes typed
 // values through those declarations; the stored texts exist only inside this class.
-#include "calc/CalculatorModes.h"
+#include "core/CalculatorModes.h"
 
 #include <QString>
 #include <QStringList>

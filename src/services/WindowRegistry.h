@@ -47,4 +47,9 @@ bool openWindow(const QString& id, const QPoint& at = QPoint());
 // A new window of this id, or nullptr when none is registered or it has no factory.
 QWidget* createWindow(const QString& id);
 
+// Registers the windows of every window group (plotters, matrix, converter, ...). Defined by
+// the application from the groups the build knows, so adding a group touches no start-up
+// code.
+void registerAreaWindows();
+
 } // namespace vuvovo

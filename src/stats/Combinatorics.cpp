@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 namespace vuvovo {
@@ -25,23 +26,81 @@ double factorial(double value) {
     return product;
 }
 
-double arrangements(CombiCase kind, bool withRepetition, double n, double k,
-                    const std::vector<double>& groups) {
-    if (!std::isfinite(n) || !std::isfinite(k)) throw CalcError(ErrOverflow);
-    if (n < 0 || (kind != CombiCase::Permutation && k < 0)) throw CalcError(ErrInvalidArgument);
+namespace {
+
+// The same counts as products of ratios in extended precision, for where a factorial on the
+// way overflows although the count itself fits a double (C(1000, 500) is about 2.7e299). Every
+// partial product is at most the final count, so once it passes the double range the count is
+// beyond it too, and no loop runs more than about a thousand steps.
+class RatioProduct {
+public:
+    void times(long double factor) {
+        value_ *= factor;
+        if (value_ > kDoubleMax) throw CalcError(ErrOverflow);
+    }
+    // C(n, k) as the product of (n - k' + i) / i, i = 1 .. k', k' the smaller side.
+    void timesBinomial(double n, double k) {
+        const double smaller = std::min(k, n - k);
+        for (double i = 1; i <= smaller; ++i) {
+            value_ *= static_cast<long double>(n - smaller + i);
+            value_ /= static_cast<long double>(i);
+            if (value_ > kDoubleMax) throw CalcError(ErrOverflow);
+        }
+    }
+    // n! / m! for whole m <= n.
+    void timesFalling(double n, double m) {
+        for (double i = m + 1; i <= n; ++i)
+            times(static_cast<long double>(i));
+    }
+    double result() const { return static_cast<double>(value_); }
+
+private:
+    static constexpr long double kDoubleMax = std::numeric_limits<double>::max();
+    long double value_ = 1;
+};
+
+// The count by ratios; the arguments were checked and rounded by arrangements().
+double arrangementsByRatios(CombiCase kind, bool withRepetition, double n, double k,
+                            const std::vector<double>& groups) {
+    RatioProduct a;
+    switch (kind) {
+    case CombiCase::Permutation:
+        if (withRepetition) {
+            // N! / (k1! ... kn!) = C(k1, k1) C(k1 + k2, k2) ... (k1 + ... + kn)! ... N! / S!
+            double sum = 0;
+            for (double g : groups) {
+                const double whole = std::nearbyint(g);
+                sum += whole;
+                a.timesBinomial(sum, whole);
+            }
+            a.timesFalling(n, sum);
+        } else {
+            a.timesFalling(n, 0);
+        }
+        break;
+    case CombiCase::Combination:
+        if (withRepetition)
+            a.timesBinomial(std::max(n + k - 1, 0.0), k);
+        else
+            a.timesBinomial(n, k);
+        break;
+    case CombiCase::Variation:
+        a.timesFalling(n, n - k);
+        break;
+    }
+    return a.result();
+}
+
+double arrangementsByFactorials(CombiCase kind, bool withRepetition, double n, double k,
+                                const std::vector<double>& groups) {
     const double wholeN = std::nearbyint(n);
     const double wholeK = std::nearbyint(k);
     switch (kind) {
     case CombiCase::Permutation:
         if (withRepetition) {
-            double sum = 0;
             double divisor = 1;
-            for (double g : groups) {
-                if (g < 0) throw CalcError(ErrInvalidArgument);
-                sum += std::nearbyint(g);
+            for (double g : groups)
                 divisor = checked(divisor * factorial(g));
-            }
-            if (sum > wholeN) throw CalcError(ErrInvalidArgument);
             return checkedDiv(factorial(n), divisor);
         }
         return factorial(n);
@@ -56,6 +115,29 @@ double arrangements(CombiCase kind, bool withRepetition, double n, double k,
         return checkedDiv(factorial(n), factorial(n - k));
     }
     return 0;
+}
+
+} // namespace
+
+double arrangements(CombiCase kind, bool withRepetition, double n, double k,
+                    const std::vector<double>& groups) {
+    if (!std::isfinite(n) || !std::isfinite(k)) throw CalcError(ErrOverflow);
+    if (n < 0 || (kind != CombiCase::Permutation && k < 0)) throw CalcError(ErrInvalidArgument);
+    if (kind == CombiCase::Permutation && withRepetition) {
+        double sum = 0;
+        for (double g : groups) {
+            if (g < 0) throw CalcError(ErrInvalidArgument);
+            sum += std::nearbyint(g);
+        }
+        if (sum > std::nearbyint(n)) throw CalcError(ErrInvalidArgument);
+    }
+    try {
+        return arrangementsByFactorials(kind, withRepetition, n, k, groups);
+    } catch (const CalcError& e) {
+        // Only an overflow on the way is retried; a power beyond the range stays one.
+        if (e.number() != ErrOverflow || (kind == CombiCase::Variation && withRepetition)) throw;
+    }
+    return arrangementsByRatios(kind, withRepetition, std::nearbyint(n), std::nearbyint(k), groups);
 }
 
 SolverDeclaration combinatoricsDeclaration(std::shared_ptr<const CombiState> state) {
@@ -88,7 +170,12 @@ std::vector<BinomialRow> binomialRows(double p, int n) {
 }
 
 std::string binomialLine(const BinomialRow& row, char separator) {
-    return numberText(row.k) + "     " + formatPicture(row.p, "00.00%", separator) + "     " +
+    // Fixed columns under the header: k in two places (n is at most 45), and P ending at the
+    // same place when it reads 100.00%.
+    std::string k = numberText(row.k);
+    if (k.size() > 2 && k.front() == ' ') k.erase(0, 1);
+    const std::string p = formatPicture(row.p, "00.00%", separator);
+    return k + std::string(p.size() > 6 ? 4 : 5, ' ') + p + "     " +
            formatPicture(row.cumulative, "0.00", separator);
 }
 

@@ -45,7 +45,8 @@ struct BinomialRow {
 // them: the coefficient by the product rule from the left, then C p^k (1 - p)^(n - k).
 std::vector<BinomialRow> binomialRows(double p, int n);
 // A table line: k as number text, five blanks, P as "00.00%", five blanks, F with two
-// decimals.
+// decimals; k takes two places and a P of 100.00% one blank less, so the columns stay under
+// the header.
 std::string binomialLine(const BinomialRow& row, char separator);
 
 // ---- random numbers ----

@@ -95,6 +95,10 @@ bool FormVerteilung::event(QEvent* e) {
     return handled;
 }
 
+namespace {
+constexpr double kTopMargin = 0.05;
+} // namespace
+
 void FormVerteilung::redraw() {
     if (loading_) return;
     ++redraws_;
@@ -105,7 +109,8 @@ void FormVerteilung::redraw() {
     nLabel_->setText(QString::number(n));
 
     const std::vector<BinomialRow> rows = binomialRows(p, n);
-    picture_->setScale(0, 1, n + 1, -1.05);
+    // A margin above 1, so that a cumulative bar that reaches 1 still shows its top.
+    picture_->setScale(0, 1 + kTopMargin, n + 1, -(1 + kTopMargin + 0.05));
     picture_->clear();
     picture_->draw([&](QPainter& painter) {
         QPen grid(QColor(160, 160, 160));
@@ -123,7 +128,7 @@ void FormVerteilung::redraw() {
         painter.resetTransform();
         painter.setPen(Qt::black);
         const QFontMetrics metrics(painter.font());
-        for (int k = 1; k <= n; ++k) {
+        for (int k = 0; k <= n; ++k) {
             if (n > 24 && k % 2) continue;
             const QPointF at = toPixels.map(QPointF(k - 0.01 * n, 0));
             painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), QString::number(k));

@@ -1,5 +1,6 @@
 #include "stats/Combinatorics.h"
 #include "core/CheckedMath.h"
+#include "core/NumberText.h"
 #include "core/RandomSource.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,36 @@ TEST(Combinatorics, TheSixCases) {
     }
 }
 
+// Counts that fit a double although a factorial on the way does not, shown as the window
+// shows them (15 significant digits); only a count beyond the double range is a fault.
+TEST(Combinatorics, CountsBeyondTheFactorialsRange) {
+    const struct {
+        C kind;
+        bool rep;
+        double n, k;
+        std::vector<double> groups;
+        const char* a;
+    } cases[] = {
+        {C::Combination, false, 1000, 500, {}, "2.70288240945437E+299"},
+        {C::Combination, false, 100000, 2, {}, "4999950000"},
+        {C::Combination, false, 1029, 514, {}, "1.4298206864989E+308"},
+        {C::Combination, false, 1030, 515, {}, nullptr}, // the count itself is too large
+        {C::Combination, true, 600, 400, {}, "2.97916343175254E+290"},
+        {C::Variation, false, 1000, 100, {}, "5.95892663224048E+297"},
+        {C::Permutation, true, 300, 0, {150, 100}, "5.73992183262977E+193"},
+        {C::Permutation, true, 1e6, 0, {1e6 - 1}, "1000000"},
+        {C::Permutation, false, 200, 0, {}, nullptr},
+        {C::Variation, false, 1e15, 1e15, {}, nullptr}, // at once, not after 1e15 products
+    };
+    for (const auto& c : cases) {
+        const double a = count(c.kind, c.rep, c.n, c.k, c.groups);
+        if (!c.a)
+            EXPECT_EQ(a, kFault) << int(c.kind) << c.rep << " " << c.n << " " << c.k;
+        else
+            EXPECT_EQ(formatGeneral(a), c.a) << int(c.kind) << c.rep << " " << c.n << " " << c.k;
+    }
+}
+
 TEST(Combinatorics, FactorialRoundsHalvesToEven) {
     EXPECT_EQ(factorial(2.5), 2);
     EXPECT_EQ(factorial(3.5), 24);
@@ -112,6 +143,9 @@ TEST(Combinatorics, BinomialRowsInSinglePrecision) {
     ASSERT_EQ(ten.size(), 11u);
     EXPECT_EQ(binomialLine(ten[4], '.'), " 4     25.08%     0.63");
     EXPECT_FLOAT_EQ(ten[10].cumulative, 1.0f);
+    // Two-digit k and a certain hit keep every column where the header puts it.
+    EXPECT_EQ(binomialLine(ten[10], '.'), "10     00.01%     1.00");
+    EXPECT_EQ(binomialLine(binomialRows(1.0, 12)[12], '.'), "12    100.00%     1.00");
     EXPECT_FLOAT_EQ(ten[0].p, 0.0060466176f);
 
     // n = 45 at p = 1: every probability but the last is 0.

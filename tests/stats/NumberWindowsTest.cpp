@@ -140,7 +140,8 @@ TEST_F(NumberWindows, BinomialTableAndChart) {
     ASSERT_GE(lines.size(), 13);
     EXPECT_EQ(lines[0], t("Binomial Distribution"));
     EXPECT_EQ(lines[6], t(" 4     25.08%     0.63"));
-    EXPECT_EQ(lines[12], t(" 10     00.01%     1.00"));
+    // Two-digit k stays in the columns of the header.
+    EXPECT_EQ(lines[12], t("10     00.01%     1.00"));
 
     // n = 1 and p = 0.5 by the scroll bars.
     child<QScrollBar>(&w, "HScroll2")->setValue(1);
@@ -158,6 +159,21 @@ TEST_F(NumberWindows, BinomialTableAndChart) {
     EXPECT_EQ(colourAt(0.15, 0.75), QColor(Qt::white));
     EXPECT_EQ(colourAt(1.15, 0.75), QColor(Qt::yellow));
     EXPECT_EQ(colourAt(1.15, 0.25), QColor(Qt::black));
+    // The bar that reaches F = 1 ends below the top edge, with white above it.
+    const QPoint top = (chart->toPixel({1.15, 1.0}) * picture.devicePixelRatio()).toPoint();
+    ASSERT_GE(top.y(), 4);
+    EXPECT_EQ(QColor(picture.pixel(top.x(), top.y() - 3)), QColor(Qt::white));
+    // k = 0 has its number under its bar, as every other k.
+    auto inkBelow = [&](double x0, double x1) {
+        const QPoint a = (chart->toPixel({x0, 0}) * picture.devicePixelRatio()).toPoint();
+        const QPoint b = (chart->toPixel({x1, -0.05}) * picture.devicePixelRatio()).toPoint();
+        for (int x = a.x(); x <= b.x(); ++x)
+            for (int y = a.y() + 2; y < std::min(b.y() + 12, picture.height()); ++y)
+                if (QColor(picture.pixel(x, y)).lightness() < 100) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkBelow(-0.05, 0.3));
+    EXPECT_TRUE(inkBelow(0.95, 1.3));
 
     // Every activation draws afresh.
     const int before = w.redrawCount();

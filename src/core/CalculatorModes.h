@@ -2,8 +2,8 @@
 // The calculator's modes. Inside the program a mode is one of these values; its text (the
 // enumerator's name) exists only where a mode crosses a boundary: the settings file, the
 // stack file's base tags and the driver's `mode` word. `Calculator` names them as its own
-// (Calculator::Base and so on); they are declared here so that the stack and the base
-// conversions, which the calculator builds on, can use them too.
+// (Calculator::Base and so on); they are declared here, below every model and service, so
+// that the stack, the base conversions and the settings can use them too.
 #include <optional>
 #include <string_view>
 
