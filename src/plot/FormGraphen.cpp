@@ -177,6 +177,9 @@ FormGraphen::FormGraphen(QWidget* parent)
         LabelFarbe_[i]->installEventFilter(this);
     }
     List1_ = named(new QListWidget(this), QStringLiteral("List1"));
+    // The strips' size: a row with two decimals fits the column beside the area.
+    List1_->setFont(PicXSkala_->font());
+    Label11_->setFont(PicXSkala_->font());
     koordinaten_ = named(new QLabel(this), QStringLiteral("koordinaten"));
     koordinaten_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCaptions();
@@ -317,15 +320,20 @@ void FormGraphen::layoutControls() {
     axisY_->setVisible(false);
 
     // The value table and its format to the right.
-    const int rx = ax + aw + 10, rw = W - rx - 6;
+    const int rx = ax + aw + 6, rw = W - rx - 4;
     Label8_->setGeometry(rx, ay, rw, 18);
-    List1_->setGeometry(rx, ay + 20, rw, ah - 130);
-    int y = ay + ah - 104;
+    List1_->setGeometry(rx, ay + 20, rw, ah - 146);
+    int y = ay + ah - 120;
     Label10_->setGeometry(rx, y, rw, 18);
     runden_->setGeometry(rx, y + 20, 36, 22);
-    Label11_->setGeometry(rx + 40, y + 18, rw - 40, 30);
-    Label5_->setGeometry(rx, y + 54, rw, 18);
-    schritte_->setGeometry(rx, y + 74, 60, 22);
+    // Beside the field where it fits ("decimal place"), else on a line of its own
+    // ("Nachkommastellen"): never cut.
+    if (Label11_->fontMetrics().horizontalAdvance(Label11_->text()) <= rw - 44)
+        Label11_->setGeometry(rx + 40, y + 18, rw - 40, 30);
+    else
+        Label11_->setGeometry(rx, y + 44, rw, 18);
+    Label5_->setGeometry(rx, y + 70, rw, 18);
+    schritte_->setGeometry(rx, y + 90, 60, 22);
 
     // Below the area: modes, ranges, formulas, buttons. They keep their distance from the
     // bottom edge.

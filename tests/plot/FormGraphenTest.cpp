@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -274,6 +275,57 @@ TEST_F(Graphen, SettingsAreSavedAndRead) {
     EXPECT_EQ(field("x1t")->text(), "-1");
     EXPECT_EQ(combo("eingabe")->currentText(), "x^2");
     EXPECT_FALSE(child<QCheckBox>(w.get(), "CheckGrid")->isChecked());
+}
+
+// Typing a range that grows beyond the double range, key by key as a user does: the marks of
+// the last drawable range stay readable numbers, the limit message comes, and no table of the
+// curve that is gone stays behind.
+TEST_F(Graphen, ARangeTypedOutOfBoundsKeepsReadableScales) {
+    open();
+    click("CommandDo");
+    ASSERT_FALSE(rows().isEmpty());
+    QLineEdit* to = field("x2t");
+    to->selectAll();
+    QTest::keyClicks(to, "1e40");
+    EXPECT_TRUE(recorder.messages.empty());
+    const auto inkShare = [&] {
+        const QImage strip = child<DrawingArea>(w.get(), "PicXSkala")->grab().toImage();
+        int dark = 0, all = 0;
+        for (int y = 5; y < strip.height(); ++y)
+            for (int x = 0; x < strip.width(); ++x, ++all)
+                dark += QColor(strip.pixel(x, y)).lightness() < 128;
+        return double(dark) / all;
+    };
+    const double ink = inkShare();
+    EXPECT_GT(ink, 0.005); // numbers are there
+    EXPECT_LT(ink, 0.15);  // and do not run together into a bar
+    QTest::keyClicks(to, "0");
+    EXPECT_EQ(recorder.texts(), QStringList{"Error x Limit"});
+    EXPECT_EQ(inkShare(), ink);
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+// The column beside the area holds what it shows: the decimals label in both languages and
+// a table row with two decimals.
+TEST_F(Graphen, TheValueColumnFitsItsTexts) {
+    for (const char* language : {"Eng", "Deu"}) {
+        setLanguage(QString::fromLatin1(language));
+        open();
+        auto* label = child<QLabel>(w.get(), "Label11");
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                  label->contentsRect().width())
+            << language;
+        EXPECT_LE(label->geometry().right(), w->width()) << language;
+        field("x1t")->setText("-4");
+        field("schritte")->setText("0.01");
+        combo("eingabe")->setEditText("10*x/24");
+        click("CommandDo");
+        ASSERT_EQ(rows().value(1), "-3.99 -> -1.66");
+        auto* list = child<QListWidget>(w.get(), "List1");
+        QApplication::processEvents(); // the list lays its rows out later
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0) << language;
+        w.reset();
+    }
 }
 
 } // namespace
