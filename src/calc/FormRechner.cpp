@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QPainterPath>
@@ -416,7 +417,14 @@ void FormRechner::changeEvent(QEvent* event) {
 
 void FormRechner::showPopupMenu(const QPoint& globalPos) {
     openWindow(QString::fromLatin1(kPopupMenuId), globalPos);
-    // The menu took the pointer away from the key it was opened on without a leave event.
+    // The menu takes the pointer away from the key it was opened on without a leave event,
+    // and it stays open after this returns: the keys look again once it has closed, when the
+    // pointer may rest on another key.
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        connect(
+            menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, &FormRechner::syncHover); },
+            Qt::SingleShotConnection);
     syncHover();
 }
 
@@ -493,6 +501,9 @@ void FormRechner::syncFromModel() {
         cursor.clearSelection();
         display_->setTextCursor(cursor);
     }
+    // The display is read only: a caret belongs there only while a level is edited, not
+    // wherever the focus leaves it (at the top left after a menu closed).
+    display_->setCursorWidth(calc_.editMode() ? 1 : 0);
 
     emit stateChanged();
 
@@ -645,7 +656,12 @@ void FormRechner::resetImages() {
 void FormRechner::mousePressEvent(QMouseEvent* event) {
     openWindow(QString::fromLatin1(kDockWindowsId));
     if (event->button() == Qt::RightButton) {
-        showPopupMenu(event->globalPosition().toPoint());
+        QPoint at = event->globalPosition().toPoint();
+        // A menu opened over the display would hide the stack while it is open: it opens
+        // below the display instead.
+        if (display_->geometry().contains(event->position().toPoint()))
+            at.setY(mapToGlobal(display_->geometry().bottomLeft()).y() + 1);
+        showPopupMenu(at);
         return;
     }
     if (event->button() != Qt::LeftButton) return;

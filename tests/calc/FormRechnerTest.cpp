@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -271,6 +272,41 @@ TEST_F(FormTest, HoverLeavesAKeyTheMenuOrALayoutTookThePointerFrom) {
     unregisterWindow(QString::fromLatin1(kPopupMenuId));
     EXPECT_TRUE(shown);
     EXPECT_FALSE(sine->isHovered());
+}
+
+// A real menu stays open after the click that opened it. Once it has closed, the key it was
+// opened over is framed only if the pointer still rests on it; a menu opened from the display
+// leaves the stack in sight and no caret in the read-only display.
+TEST_F(FormTest, TheMenuLeavesNoKeyFramedNoStackHiddenAndNoCaret) {
+    QMenu menu;
+    menu.addAction(QStringLiteral("entry"));
+    registerWindow(QString::fromLatin1(kPopupMenuId),
+                   WindowEntry{[&](const QPoint& at) { menu.popup(at); }, {}});
+    Button* sine = form.key("sinus");
+    const QPoint middle = sine->rect().center();
+    QCursor::setPos(sine->mapToGlobal(middle));
+    QEnterEvent enter{QPointF(middle), QPointF(middle), sine->mapToGlobal(QPointF(middle))};
+    QApplication::sendEvent(sine, &enter);
+    ASSERT_TRUE(sine->isHovered());
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, sine->mapTo(&form, middle));
+    ASSERT_TRUE(menu.isVisible());
+    QCursor::setPos(form.key("cosinus")->mapToGlobal(middle)); // the user moves on, then Escape
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(sine->isHovered());
+
+    auto* display = form.findChild<QPlainTextEdit*>("Display");
+    click("Command1(4)");
+    click("CommandEnter");
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, display->geometry().center());
+    ASSERT_TRUE(menu.isVisible());
+    const QRect onScreen(display->mapToGlobal(QPoint(0, 0)), display->size());
+    EXPECT_FALSE(menu.geometry().intersects(onScreen));
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(display->cursorWidth(), 0);
+    unregisterWindow(QString::fromLatin1(kPopupMenuId));
 }
 
 TEST_F(FormTest, ToolTipsFollowTheLanguage) {
