@@ -232,7 +232,7 @@ TEST_F(MatrixWindows, OverflowLeavesEverythingAsItWas) {
     press(16);
     typeBlock("Fg3", {{"1E308"}});
     press(19);
-    expectMessage("Run-time error '6':\n\nOverflow", appName(), MessageIcon::Warning);
+    expectMessage("Run-time error '6': \n\nOverflow", appName(), MessageIcon::Warning);
     expectA({{"1E308", "2,5"}, {"x", ""}}, "");
     EXPECT_TRUE(w->gridB()->isVisible());
     EXPECT_EQ(cell("Fg3", 0, 0), "1E308");
@@ -241,7 +241,7 @@ TEST_F(MatrixWindows, OverflowLeavesEverythingAsItWas) {
     // A cell beyond the range is an overflow too, never "inf".
     setA({{"1e999"}});
     press(13);
-    expectMessage("Run-time error '6':\n\nOverflow", appName(), MessageIcon::Warning);
+    expectMessage("Run-time error '6': \n\nOverflow", appName(), MessageIcon::Warning);
     EXPECT_EQ(cell("Fg2", 0, 0), "1e999");
 }
 
@@ -336,7 +336,7 @@ TEST_F(MatrixWindows, SaveAndLoadMatrixFiles) {
     // A save that fails names the system's error.
     chosen = dir.path(); // a folder in the file's place
     press(3);
-    expectMessage("Run-time error '21':\n\nIs a directory", appName(), MessageIcon::Warning);
+    expectMessage("Run-time error '21': \n\nIs a directory", appName(), MessageIcon::Warning);
     QFile plain(dir.filePath(QStringLiteral("plain")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
@@ -344,7 +344,7 @@ TEST_F(MatrixWindows, SaveAndLoadMatrixFiles) {
     press(3);
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_TRUE(recorder.messages[0].text.startsWith("Run-time error '"));
-    EXPECT_NE(recorder.messages[0].text, "Run-time error '5':\n\nInput/output error");
+    EXPECT_NE(recorder.messages[0].text, "Run-time error '5': \n\nInput/output error");
     recorder.clear();
 
     // Cancelled dialogs do nothing.
@@ -437,7 +437,7 @@ TEST_F(MatrixWindows, TransformationWindows) {
     // A factor beyond the range changes nothing.
     child<QLineEdit>(scalar, "Text1")->setText("1e999");
     click(scalar, "CommandSkalarProd");
-    expectMessage("Run-time error '6':\n\nOverflow", appName(), MessageIcon::Warning);
+    expectMessage("Run-time error '6': \n\nOverflow", appName(), MessageIcon::Warning);
     EXPECT_EQ(cell("Fg2", 0, 0), "1.5");
 
     // Closing the matrix window hides every open one.
