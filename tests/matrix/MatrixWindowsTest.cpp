@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -355,6 +356,44 @@ TEST_F(MatrixWindows, SaveAndLoadMatrixFiles) {
     setA({{"7"}});
     press(4);
     EXPECT_EQ(cell("Fg2", 0, 0), "7");
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+// A name typed without ".max" is saved with it, and a file that name hits is replaced only
+// after a Yes.
+TEST_F(MatrixWindows, SaveAddsTheExtensionAndAsksBeforeReplacing) {
+    struct Reset {
+        ~Reset() { setQuestionHandler({}); }
+    } reset;
+    QTemporaryDir dir;
+    std::vector<QString> asked;
+    Answer answer = Answer::No;
+    setQuestionHandler([&](QWidget*, const QString& text, const QString& title, bool) {
+        asked.push_back(title + QLatin1Char('|') + text);
+        return answer;
+    });
+    setSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+        return std::optional<QString>(dir.filePath(QStringLiteral("m")));
+    });
+    const auto firstLine = [&] {
+        QFile f(dir.filePath(QStringLiteral("m.max")));
+        return f.open(QIODevice::ReadOnly) ? f.readLine() : QByteArray("(none)");
+    };
+    setA({{"1"}});
+    press(3);
+    EXPECT_EQ(firstLine(), "1\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("m"))));
+    EXPECT_TRUE(asked.empty());
+
+    setA({{"2"}});
+    menuEntry("mnuSpeichern")->trigger();
+    EXPECT_EQ(asked,
+              std::vector<QString>{"Save|m.max already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(firstLine(), "1\n");
+    answer = Answer::Yes;
+    press(3);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(firstLine(), "2\n");
     EXPECT_TRUE(recorder.messages.empty());
 }
 
