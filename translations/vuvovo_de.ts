@@ -6,8 +6,8 @@
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation>%1 existiert bereits.
-Soll die Datei ersetzt werden?</translation>
+        <translation>Die Datei %1 existiert bereits.
+Soll sie überschrieben werden?</translation>
     </message>
 </context>
 <context>
