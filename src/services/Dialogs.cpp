@@ -59,7 +59,8 @@ QString filterExtension(const QString& filter) {
     static const QRegularExpression bracketed(QStringLiteral("\\(([^()]*)\\)\\s*$"));
     const QRegularExpressionMatch m = bracketed.match(first);
     const QString patterns = m.hasMatch() ? m.captured(1) : first;
-    const QString pattern = patterns.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0);
+    static const QRegularExpression separator(QStringLiteral("[ ;]+"));
+    const QString pattern = patterns.split(separator, Qt::SkipEmptyParts).value(0);
     static const QRegularExpression extension(QStringLiteral("^\\*\\.(\\w+)$"));
     const QRegularExpressionMatch e = extension.match(pattern);
     return e.hasMatch() ? e.captured(1) : QString();

@@ -23,13 +23,14 @@ TEST(SaveDialog, ABareNameTakesTheFiltersExtension) {
         {"/d/drawing1", "GeoCadFile (*.gca)", "/d/drawing1.gca"},
         {"/d/m", "MatrixFile (*.max)", "/d/m.max"},
         {"/d/rows", "Comma Delimited Text (*.csv *.txt)", "/d/rows.csv"}, // the first pattern
-        {"/d/rows", "Text (*.txt);;Comma (*.csv)", "/d/rows.txt"},        // the first filter
-        {"/d/rows", "*.max", "/d/rows.max"},                              // patterns alone
-        {"/d/drawing1.gca", "GeoCadFile (*.gca)", "/d/drawing1.gca"},     // given in full
-        {"/d/drawing1.txt", "GeoCadFile (*.gca)", "/d/drawing1.txt"},     // another of the user's
-        {"/d/v1.2 final", "MatrixFile (*.max)", "/d/v1.2 final"},         // a dot: as given
-        {"/d.x/m", "MatrixFile (*.max)", "/d.x/m.max"},                   // a dot in the folder
-        {"/d/any", "All files (*)", "/d/any"},                            // no extension named
+        {"/d/rows", "Comma Delimited Text (*.csv;*.txt)", "/d/rows.csv"},
+        {"/d/rows", "Text (*.txt);;Comma (*.csv)", "/d/rows.txt"},    // the first filter
+        {"/d/rows", "*.max", "/d/rows.max"},                          // patterns alone
+        {"/d/drawing1.gca", "GeoCadFile (*.gca)", "/d/drawing1.gca"}, // given in full
+        {"/d/drawing1.txt", "GeoCadFile (*.gca)", "/d/drawing1.txt"}, // another of the user's
+        {"/d/v1.2 final", "MatrixFile (*.max)", "/d/v1.2 final"},     // a dot: as given
+        {"/d.x/m", "MatrixFile (*.max)", "/d.x/m.max"},               // a dot in the folder
+        {"/d/any", "All files (*)", "/d/any"},                        // no extension named
         {"/d/any", "All files (*.*)", "/d/any"},
         {"/d/any", "", "/d/any"},
     };
