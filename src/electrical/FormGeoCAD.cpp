@@ -637,8 +637,8 @@ void FormGeoCAD::Save() {
     if (writeFileAtomically(*path, QByteArray::fromStdString(writeGca(doc_)), &why)) return;
     const int number = errno;
     showMessage(this,
-                QStringLiteral("Run-time error '%1': \n\n").arg(number) +
-                    (why.isEmpty() ? QString::fromLocal8Bit(std::strerror(number)) : why),
+                runTimeErrorText(
+                    number, why.isEmpty() ? QString::fromLocal8Bit(std::strerror(number)) : why),
                 QApplication::applicationName(), MessageIcon::Warning);
 }
 

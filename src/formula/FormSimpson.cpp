@@ -7,6 +7,7 @@
 #include "formula/Polynomials.h"
 #include "formula/ScriptEngine.h"
 #include "ui/Twips.h"
+#include "ui/TypedComboBox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -58,8 +59,7 @@ FormSimpson::FormSimpson(QWidget* parent)
     sign->setAlignment(Qt::AlignCenter);
 
     txtFuction_ = named(new QComboBox(this), QStringLiteral("txtFuction"));
-    txtFuction_->setEditable(true);
-    txtFuction_->setInsertPolicy(QComboBox::NoInsert);
+    makeTypedComboBox(txtFuction_);
     txtFuction_->addItems(integrands());
     txtFuction_->setEditText(QStringLiteral("2*x^2"));
     txtFuction_->setMinimumWidth(px(3600));

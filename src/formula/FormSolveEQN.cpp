@@ -9,6 +9,7 @@
 #include "formula/ScriptEngine.h"
 #include "services/DataFolder.h"
 #include "ui/Twips.h"
+#include "ui/TypedComboBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,8 +42,7 @@ FormSolveEQN::FormSolveEQN(QWidget* parent)
     auto* title = titleLabel(this, tr("Equation Solver"), QStringLiteral("Label5"));
 
     eingabe_ = named(new QComboBox(this), QStringLiteral("Eingabe"));
-    eingabe_->setEditable(true);
-    eingabe_->setInsertPolicy(QComboBox::NoInsert); // only "Add" stores an equation
+    makeTypedComboBox(eingabe_); // only "Add" stores an equation
     eingabe_->setMaxVisibleItems(20);
     eingabe_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 

@@ -449,10 +449,7 @@ void FormMatrize::cleanUpA() {
 }
 
 void FormMatrize::showRunTimeError(int number, const QString& description) {
-    showMessage(this,
-                QStringLiteral("Run-time error '") + QString::number(number) +
-                    QStringLiteral("':\n\n") + description,
-                appTitle(), MessageIcon::Warning);
+    showMessage(this, runTimeErrorText(number, description), appTitle(), MessageIcon::Warning);
 }
 
 bool FormMatrize::changeA(const std::function<MatrixTexts(const MatrixTexts&)>& op, bool cleanUp) {

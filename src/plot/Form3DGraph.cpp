@@ -8,6 +8,7 @@
 #include "services/Dialogs.h"
 #include "services/MessageService.h"
 #include "ui/Twips.h"
+#include "ui/TypedComboBox.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -123,8 +124,7 @@ Form3DGraph::Form3DGraph(QWidget* parent) : ToolWindow(QStringLiteral("Form3DGra
     labTitle_->setFont(big);
 
     Combo1_ = named(new QComboBox(this), QStringLiteral("Combo1"));
-    Combo1_->setEditable(true);
-    Combo1_->setInsertPolicy(QComboBox::NoInsert);
+    makeTypedComboBox(Combo1_);
     Combo1_->setMinimumWidth(260);
     connect(Combo1_, &QComboBox::activated, this, &Form3DGraph::pickEntry);
 
@@ -345,6 +345,8 @@ void Form3DGraph::Evaluate() {
     if (!done) return;
     surface_ = std::move(next);
     evaluated_ = true;
+    // The title names what is drawn: a list entry's title, nothing for a formula typed bare.
+    labTitle_->setText(QString::fromStdString(formulaTitle(typed)));
     Project(picDisplay_->width() / 2.0, picDisplay_->height() / 2.0);
 }
 

@@ -10,6 +10,7 @@
 #include "services/Dialogs.h"
 #include "services/MessageService.h"
 #include "ui/Twips.h"
+#include "ui/TypedComboBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -159,10 +160,8 @@ FormGraphen::FormGraphen(QWidget* parent)
     Check1_->setChecked(true);
     eingabe_ = named(new QComboBox(this), QStringLiteral("eingabe"));
     eingabe2_ = named(new QComboBox(this), QStringLiteral("eingabe2"));
-    for (QComboBox* box : {eingabe_, eingabe2_}) {
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-    }
+    for (QComboBox* box : {eingabe_, eingabe2_})
+        makeTypedComboBox(box);
     CommandDo_ = named(new QPushButton(this), QStringLiteral("CommandDo"));
     CommandDel_ = named(new QPushButton(this), QStringLiteral("CommandDel"));
     Ableitung1_ =

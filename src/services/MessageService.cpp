@@ -35,6 +35,10 @@ static QMessageBox::Icon boxIconOf(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+QString runTimeErrorText(int number, const QString& description, const QString& lead) {
+    return lead + QString::number(number) + QStringLiteral("': \n\n") + description;
+}
+
 void setMessageHandler(MessageHandler h) {
     handler() = std::move(h);
 }

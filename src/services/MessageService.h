@@ -21,6 +21,11 @@ void setMessageHandler(MessageHandler handler);
 
 QString messageIconName(MessageIcon icon);
 
+// The text of the box that reports a failed save or sum: `lead` (a window may translate it),
+// the error number, "': ", two line breaks and the error's description.
+QString runTimeErrorText(int number, const QString& description,
+                         const QString& lead = QStringLiteral("Run-time error '"));
+
 // A box with Retry and Cancel: true when the user chose Retry.
 bool askRetry(QWidget* parent, const QString& text, const QString& title,
               MessageIcon icon = MessageIcon::Warning);

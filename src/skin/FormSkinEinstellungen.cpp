@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -285,8 +284,7 @@ void FormSkinEinstellungen::CommandSave() {
     const std::optional<QString> chosen = chooseSaveFile(this, tr("Save Picture"), skinsFolder(),
                                                          QStringLiteral("Picture files (*.bmp)"));
     if (!chosen || chosen->isEmpty()) return;
-    QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".bmp");
+    const QString path = *chosen;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

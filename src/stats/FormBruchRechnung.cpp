@@ -6,6 +6,7 @@
 #include "services/MessageService.h"
 #include "stats/Fractions.h"
 #include "ui/Twips.h"
+#include "ui/TypedComboBox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -56,7 +57,7 @@ FormBruchRechnung::FormBruchRechnung(QWidget* parent)
         boxes_[i]->installEventFilter(this);
     }
     function_ = named(new QComboBox(this), QStringLiteral("txtFunction"));
-    function_->setEditable(true);
+    makeTypedComboBox(function_);
     function_->addItems(
         {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("x"), QStringLiteral("/")});
     function_->setCurrentIndex(0);

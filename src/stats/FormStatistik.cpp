@@ -395,7 +395,7 @@ bool FormStatistik::Save() {
     if (!writeFileAtomically(*path, QByteArray::fromStdString(formatDataFile(rows)), &reason)) {
         // The system's number where it left one; else the number of a file access error.
         const int number = errno ? errno : 75;
-        warn(tr("Run-time error '") + QString::number(number) + QStringLiteral("': \n\n") + reason);
+        warn(runTimeErrorText(number, reason, tr("Run-time error '")));
         return false;
     }
     saved_ = true;

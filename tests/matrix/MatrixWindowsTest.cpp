@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -232,7 +233,7 @@ TEST_F(MatrixWindows, OverflowLeavesEverythingAsItWas) {
     press(16);
     typeBlock("Fg3", {{"1E308"}});
     press(19);
-    expectMessage("Run-time error '6':\n\nOverflow", appName(), MessageIcon::Warning);
+    expectMessage("Run-time error '6': \n\nOverflow", appName(), MessageIcon::Warning);
     expectA({{"1E308", "2,5"}, {"x", ""}}, "");
     EXPECT_TRUE(w->gridB()->isVisible());
     EXPECT_EQ(cell("Fg3", 0, 0), "1E308");
@@ -241,7 +242,7 @@ TEST_F(MatrixWindows, OverflowLeavesEverythingAsItWas) {
     // A cell beyond the range is an overflow too, never "inf".
     setA({{"1e999"}});
     press(13);
-    expectMessage("Run-time error '6':\n\nOverflow", appName(), MessageIcon::Warning);
+    expectMessage("Run-time error '6': \n\nOverflow", appName(), MessageIcon::Warning);
     EXPECT_EQ(cell("Fg2", 0, 0), "1e999");
 }
 
@@ -336,7 +337,7 @@ TEST_F(MatrixWindows, SaveAndLoadMatrixFiles) {
     // A save that fails names the system's error.
     chosen = dir.path(); // a folder in the file's place
     press(3);
-    expectMessage("Run-time error '21':\n\nIs a directory", appName(), MessageIcon::Warning);
+    expectMessage("Run-time error '21': \n\nIs a directory", appName(), MessageIcon::Warning);
     QFile plain(dir.filePath(QStringLiteral("plain")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
@@ -344,7 +345,7 @@ TEST_F(MatrixWindows, SaveAndLoadMatrixFiles) {
     press(3);
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_TRUE(recorder.messages[0].text.startsWith("Run-time error '"));
-    EXPECT_NE(recorder.messages[0].text, "Run-time error '5':\n\nInput/output error");
+    EXPECT_NE(recorder.messages[0].text, "Run-time error '5': \n\nInput/output error");
     recorder.clear();
 
     // Cancelled dialogs do nothing.
@@ -355,6 +356,44 @@ TEST_F(MatrixWindows, SaveAndLoadMatrixFiles) {
     setA({{"7"}});
     press(4);
     EXPECT_EQ(cell("Fg2", 0, 0), "7");
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+// A name typed without ".max" is saved with it, and a file that name hits is replaced only
+// after a Yes.
+TEST_F(MatrixWindows, SaveAddsTheExtensionAndAsksBeforeReplacing) {
+    struct Reset {
+        ~Reset() { setQuestionHandler({}); }
+    } reset;
+    QTemporaryDir dir;
+    std::vector<QString> asked;
+    Answer answer = Answer::No;
+    setQuestionHandler([&](QWidget*, const QString& text, const QString& title, bool) {
+        asked.push_back(title + QLatin1Char('|') + text);
+        return answer;
+    });
+    setSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+        return std::optional<QString>(dir.filePath(QStringLiteral("m")));
+    });
+    const auto firstLine = [&] {
+        QFile f(dir.filePath(QStringLiteral("m.max")));
+        return f.open(QIODevice::ReadOnly) ? f.readLine() : QByteArray("(none)");
+    };
+    setA({{"1"}});
+    press(3);
+    EXPECT_EQ(firstLine(), "1\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("m"))));
+    EXPECT_TRUE(asked.empty());
+
+    setA({{"2"}});
+    menuEntry("mnuSpeichern")->trigger();
+    EXPECT_EQ(asked,
+              std::vector<QString>{"Save|m.max already exists.\nDo you want to replace it?"});
+    EXPECT_EQ(firstLine(), "1\n");
+    answer = Answer::Yes;
+    press(3);
+    EXPECT_EQ(asked.size(), 2u);
+    EXPECT_EQ(firstLine(), "2\n");
     EXPECT_TRUE(recorder.messages.empty());
 }
 
@@ -437,7 +476,7 @@ TEST_F(MatrixWindows, TransformationWindows) {
     // A factor beyond the range changes nothing.
     child<QLineEdit>(scalar, "Text1")->setText("1e999");
     click(scalar, "CommandSkalarProd");
-    expectMessage("Run-time error '6':\n\nOverflow", appName(), MessageIcon::Warning);
+    expectMessage("Run-time error '6': \n\nOverflow", appName(), MessageIcon::Warning);
     EXPECT_EQ(cell("Fg2", 0, 0), "1.5");
 
     // Closing the matrix window hides every open one.

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace vuvovo;
@@ -83,6 +84,54 @@ TEST_F(Graph3D, OpensWithTheSaddleEvaluated) {
     EXPECT_GT(count(img, QColor(0, 255, 255)), 200);
     EXPECT_TRUE(recorder.messages.empty());
     EXPECT_TRUE(retries.empty());
+}
+
+// Typed as a user types it: what stands in the box is evaluated, the fields keep their values,
+// and the title names no list entry; a picked entry brings its title back.
+TEST_F(Graph3D, ATypedFormulaIsDrawnAsTypedUnderItsOwnTitle) {
+    open();
+    QLineEdit* edit = combo()->lineEdit();
+    field("txtZLIM")->setText("50");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, "sin(x)*cos(y)"); // a prefix of "sin(x)*cos(y)*3:Egg carton"
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_FALSE(edit->hasFocus());
+    EXPECT_EQ(combo()->currentText(), "sin(x)*cos(y)");
+    EXPECT_EQ(field("txtZLIM")->text(), "50");
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdEvaluate"), Qt::LeftButton);
+    const Surface& s = w->surface();
+    ASSERT_EQ(s.n, 20);
+    for (const auto& [i, j] : {std::pair{0, 0}, {3, 11}, {19, 7}}) {
+        const std::size_t p = s.at(i, j);
+        EXPECT_NEAR(s.z[p], std::sin(s.x[p]) * std::cos(s.y[p]), 1e-5) << i << "," << j;
+    }
+    EXPECT_EQ(child<QLabel>(w.get(), "labTitle")->text(), "");
+
+    // A typed formula with a title of its own shows it once drawn; a failed one changes nothing.
+    combo()->setEditText("x*y:Twist");
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdEvaluate"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>(w.get(), "labTitle")->text(), "Twist");
+    combo()->setEditText("sin(x");
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdEvaluate"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>(w.get(), "labTitle")->text(), "Twist");
+    recorder.clear();
+    retries.clear();
+
+    // Picked with the keyboard: the entry, its title and its numbers.
+    QTest::mouseClick(edit, Qt::LeftButton);
+    combo()->setCurrentIndex(0);
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(combo()->currentIndex(), 1);
+    EXPECT_EQ(combo()->currentText(), combo()->itemText(1));
+    EXPECT_EQ(child<QLabel>(w.get(), "labTitle")->text(),
+              combo()->itemText(1).section(QLatin1Char(':'), 1));
+    EXPECT_EQ(field("txtZLIM")->text(), "100");
+    QTest::mouseClick(child<QPushButton>(w.get(), "cmdEvaluate"), Qt::LeftButton);
+    EXPECT_EQ(child<QLabel>(w.get(), "labTitle")->text(),
+              combo()->itemText(1).section(QLatin1Char(':'), 1));
 }
 
 TEST_F(Graph3D, LimitMessagesComeBeforeAnyEvaluation) {

@@ -103,6 +103,38 @@ TEST_F(Graphen, DefaultsDrawTheValueTableAndTheCurve) {
     EXPECT_EQ(rows(), (QStringList{"-1.0 -> Error", "0.0 -> 0.0", "1.0 -> 1.0", "2.0 -> 1.41"}));
 }
 
+// Typed with real keys, the formula boxes keep every keystroke through Enter and Tab, whatever
+// sample begins with it, and Draw plots what was typed.
+TEST_F(Graphen, TypedFormulasAreDrawnAsTyped) {
+    open();
+    const auto type = [](QComboBox* box, const QString& text) {
+        QLineEdit* edit = box->lineEdit();
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_FALSE(edit->hasFocus());
+        return box->currentText().toStdString();
+    };
+    const int samples = combo("eingabe")->count();
+    // "10*x^4-12*x^3", "sin(x)" and "x^2" are samples of the list.
+    for (const char* typed : {"10*x", "sin(x", "X^2", "x^2"})
+        EXPECT_EQ(type(combo("eingabe"), typed), typed);
+    EXPECT_EQ(combo("eingabe")->count(), samples);
+    type(combo("eingabe"), "10*x");
+    click("CommandDo");
+    const QStringList r = rows();
+    ASSERT_EQ(r.size(), 7);
+    EXPECT_EQ(r.front(), "-1.0 -> -10.0");
+    EXPECT_EQ(r.back(), "2.0 -> 20.0");
+
+    child<QRadioButton>(w.get(), "OptionCoord(1)")->click(); // the second box shows
+    EXPECT_EQ(type(combo("eingabe"), "3*sin"), "3*sin");
+    EXPECT_EQ(type(combo("eingabe2"), "3*cos"), "3*cos");
+}
+
 TEST_F(Graphen, FaultsEndTheCommandWithTheirMessage) {
     open();
     struct Case {
