@@ -8,10 +8,12 @@ set -euo pipefail
 # python3-periodictable: the test that checks the shipped element data (test-only).
 # qt6-svg-dev: the build paints the SVG theme icon. desktop-file-utils and appstream: the
 # tests validate the installed desktop entry and AppStream data (no network: --no-net).
+# dpkg-dev and file: cpack's Debian package reads the program's dependencies with
+# dpkg-shlibdeps (the test install_package builds it).
 PKGS=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
       qt6-l10n-tools qt6-translations-l10n desktop-file-utils appstream libmuparser-dev
       libgtest-dev libbenchmark-dev fonts-dejavu-core locales xvfb xauth clang-format git
-      libboost-dev python3 python3-periodictable)
+      libboost-dev python3 python3-periodictable dpkg-dev file)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
