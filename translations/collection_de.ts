@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>vuvovo::DrawingArea</name>
+    <message>
+        <source>Save picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG drawing (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:</source>
+        <translation>Das Bild konnte nicht gespeichert werden:</translation>
+    </message>
+</context>
+<context>
     <name>vuvovo::SolverWindow</name>
     <message>
         <source>Calculate</source>

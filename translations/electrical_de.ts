@@ -110,6 +110,10 @@
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Bild speichern…</translation>
+    </message>
 </context>
 <context>
     <name>vuvovo::FormHeyland</name>

@@ -301,6 +301,10 @@ Gold, Silber, Bronze
         <source>It appears that the file selected is not a valid Comma Delimited Text file.</source>
         <translation>Ungültige Datei.</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
 </context>
 <context>
     <name>vuvovo::FormVerteilung</name>

@@ -1,13 +1,21 @@
 #include "collection/DrawingArea.h"
 
 #include "collection/DrawingScale.h"
+#include "services/Dialogs.h"
+#include "services/MessageService.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSvgGenerator>
 
 namespace vuvovo {
 
@@ -20,6 +28,9 @@ DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent) {
     menu_ = new QMenu(this);
     copy_ = menu_->addAction(QStringLiteral("Copy"));
     connect(copy_, &QAction::triggered, this, &DrawingArea::copyToClipboard);
+    save_ = menu_->addAction(tr("Save picture\u2026"));
+    save_->setObjectName(QStringLiteral("mnuSavePicture"));
+    connect(save_, &QAction::triggered, this, &DrawingArea::savePicture);
     updateTransform();
 }
 
@@ -91,6 +102,55 @@ void DrawingArea::copyToClipboard() {
     const qreal ratio = image_.devicePixelRatio();
     QImage copy = image_.copy(QRect(QPoint(0, 0), (QSizeF(size()) * ratio).toSize()));
     cb->setImage(copy);
+}
+
+QImage DrawingArea::shownPicture() {
+    return grab().toImage();
+}
+
+bool DrawingArea::writePicture(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setSize(size());
+        svg.setViewBox(rect());
+        svg.setTitle(window()->windowTitle());
+        QPainter p(&svg);
+        p.fillRect(rect(), Qt::white);
+        const qreal ratio = image_.devicePixelRatio();
+        p.drawImage(QRectF(rect()), image_, QRectF(QPointF(0, 0), QSizeF(size()) * ratio));
+        if (overlay_) {
+            prepare(p);
+            overlay_(p);
+        }
+        if (!p.end()) return false;
+    } else {
+        const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+        const QByteArray format =
+            QImageWriter::supportedImageFormats().contains(suffix) ? suffix : QByteArray("png");
+        if (!shownPicture().save(&file, format.constData())) return false;
+    }
+    return file.commit();
+}
+
+void DrawingArea::savePicture() {
+    const std::optional<QString> path =
+        chooseSaveFile(this, tr("Save picture"),
+                       QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                       tr("PNG picture (*.png);;SVG drawing (*.svg)"));
+    if (!path) return;
+    if (!writePicture(*path))
+        showMessage(this,
+                    tr("The picture could not be saved:") + QStringLiteral("\n") +
+                        QDir::toNativeSeparators(*path),
+                    tr("Save picture"), MessageIcon::Warning);
+}
+
+void DrawingArea::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) save_->setText(tr("Save picture\u2026"));
+    QWidget::changeEvent(event);
 }
 
 void DrawingArea::setCopyText(const QString& text) {

@@ -2,8 +2,8 @@
 // The drawing area `PictureGrafik` of a tool window: white, measured in millimetres from its
 // top-left corner (x to the right, y downwards) unless a scale is set, and kept as a picture
 // at the screen's device pixels (sharp at 2x) so that what was drawn survives repaints. The
-// mouse is reported in user units; the right button opens a one-entry menu that copies the
-// picture to the clipboard, where the window wants it.
+// mouse is reported in user units; the right button opens a menu that copies the picture to
+// the clipboard or saves it as a PNG or SVG file, where the window wants it.
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -47,10 +47,19 @@ public:
 
     // Empties the clipboard and puts the picture on it.
     void copyToClipboard();
+    // What the area shows (the kept picture and the overlay) at its device pixels.
+    QImage shownPicture();
+    // Asks for a file and writes what the area shows there: SVG for a name ending in ".svg"
+    // (the kept picture embedded, the overlay as lines), else a PNG at device pixels. Written
+    // whole, then renamed; a failure is reported.
+    void savePicture();
+    // Writes what the area shows to `path` as savePicture() does; false when it could not.
+    bool writePicture(const QString& path);
     // The right-button menu; its entry says "Copy" unless set otherwise. Without the menu
     // the right button is reported like the left one.
     QMenu* popupMenu() const { return menu_; }
     QAction* copyAction() const { return copy_; }
+    QAction* savePictureAction() const { return save_; }
     void setCopyText(const QString& text);
     void setCopyMenuEnabled(bool enabled) { copyMenu_ = enabled; }
     bool copyMenuEnabled() const { return copyMenu_; }
@@ -66,6 +75,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void updateTransform();
@@ -84,6 +94,7 @@ private:
     std::function<void(QPainter&)> overlay_;
     QMenu* menu_;
     QAction* copy_;
+    QAction* save_;
 };
 
 } // namespace vuvovo

@@ -122,6 +122,11 @@ FormGeoCAD::FormGeoCAD(QWidget* parent) : ToolWindow(QStringLiteral("FormGeoCAD"
         left->addWidget(command1_[i], row++, 0, 1, 2);
     }
     command1_[4]->setEnabled(false);
+    // The right button selects on this drawing, so saving it as a picture is a button beside
+    // Copy rather than a menu entry.
+    auto* savePicture =
+        named(new QPushButton(tr("Save picture\u2026"), this), QStringLiteral("CommandBild"));
+    left->addWidget(savePicture, row++, 0, 1, 2);
     left->setRowStretch(row, 1);
     body->addLayout(left);
     body->addSpacing(px(240));
@@ -170,6 +175,7 @@ FormGeoCAD::FormGeoCAD(QWidget* parent) : ToolWindow(QStringLiteral("FormGeoCAD"
     connect(check_[0], &QCheckBox::toggled, area_, [this] { area_->update(); });
     connect(check_[1], &QCheckBox::toggled, this, &FormGeoCAD::setGrid);
     connect(command1_[0], &QPushButton::clicked, this, &FormGeoCAD::Copy);
+    connect(savePicture, &QPushButton::clicked, area_, &DrawingArea::savePicture);
     connect(command1_[1], &QPushButton::clicked, this, &FormGeoCAD::Save);
     connect(command1_[2], &QPushButton::clicked, this, &FormGeoCAD::Load);
     connect(command1_[3], &QPushButton::clicked, this, &FormGeoCAD::Clear);

@@ -125,7 +125,7 @@ FormStatistik::FormStatistik(QWidget* parent)
     plot_ = named(new DrawingArea(this), QStringLiteral("PictureBox"));
     plot_->setFixedSize(px(5000), px(5000));
     plot_->setCursor(Qt::CrossCursor);
-    plot_->setCopyMenuEnabled(false);
+    plot_->setCopyText(tr("Copy"));
     plot_->setScale(0, 1, 1, -1);
     coordinates_ = named(new QLabel(this), QStringLiteral("koordinaten"));
 
