@@ -592,9 +592,10 @@ bool FormGeoCAD::eventFilter(QObject* watched, QEvent* event) {
     }
     for (int i = 0; i < 2; ++i) {
         if (watched != handle_[i]) continue;
-        auto* me = static_cast<QMouseEvent*>(event);
+        // Only mouse events are mouse events: a handle also gets shown, painted, entered.
         switch (event->type()) {
         case QEvent::MouseMove: {
+            const auto* me = static_cast<QMouseEvent*>(event);
             const QPointF u = area_->toUser(handle_[i]->mapTo(area_, me->position()));
             mouseMove(u.x(), u.y());
             return true;
@@ -603,7 +604,7 @@ bool FormGeoCAD::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             return true; // not a click on the drawing below
         case QEvent::MouseButtonRelease:
-            if (me->button() == Qt::LeftButton) handleReleased(i + 1);
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) handleReleased(i + 1);
             return true;
         default:
             break;
