@@ -640,7 +640,7 @@ bool FormRechner::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Leave)
             image1_->setPixmap(makeMenuPicture(false, image1_->size()));
     }
-    if (watched == display_->viewport() && event->type() == QEvent::MouseMove) resetImages();
+    if (event->type() == QEvent::MouseMove && watched == display_->viewport()) resetImages();
     return QWidget::eventFilter(watched, event);
 }
 

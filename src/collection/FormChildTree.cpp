@@ -215,7 +215,8 @@ int FormChildTree::NodeKindOf(const QTreeWidgetItem* node) {
 }
 
 bool FormChildTree::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == orgTree_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // The type before any call on the tree: its viewport's last events come while it goes.
+    if (event->type() == QEvent::MouseButtonPress && watched == orgTree_->viewport()) {
         const auto* me = static_cast<QMouseEvent*>(event);
         treeMousePress(me->position().toPoint(), me->button());
     }

@@ -450,17 +450,24 @@ void FormGeoCAD::applyToSelection() {
 
 // ---- the mouse ----
 
+void FormGeoCAD::shapeCircle(QPointF centre, double radius) {
+    circleCentre_ = centre;
+    circleRadius_ = radius;
+    GeoCircle& c =
+        mode_ == Mode::DrawCircle ? doc_.circles.back() : doc_.circles[size_t(selected_.index)];
+    const GeoCircle shaped = GeoCircle::around(centre.x(), centre.y(), radius);
+    c.left = shaped.left, c.top = shaped.top, c.width = shaped.width;
+}
+
 void FormGeoCAD::showMeasurement() {
     const char sep = userDecimalSeparator();
     const GeoLine* line = nullptr;
-    const GeoCircle* circle = nullptr;
     if (mode_ == Mode::DrawLine) line = &doc_.lines.back();
-    if (mode_ == Mode::DrawCircle) circle = &doc_.circles.back();
     if (mode_ == Mode::MoveLine) line = &doc_.lines[size_t(selected_.index)];
-    if (mode_ == Mode::MoveCircle) circle = &doc_.circles[size_t(selected_.index)];
     if (line) measure_->setText(qs(lineMeasurement(line->x1, line->y1, line->x2, line->y2, sep)));
-    if (circle)
-        measure_->setText(qs(circleMeasurement(circle->cx(), circle->cy(), circle->r(), sep)));
+    if (mode_ == Mode::DrawCircle || mode_ == Mode::MoveCircle)
+        measure_->setText(
+            qs(circleMeasurement(circleCentre_.x(), circleCentre_.y(), circleRadius_, sep)));
     measure_->show();
 }
 
@@ -485,21 +492,15 @@ void FormGeoCAD::mouseMove(double x, double y) {
         showMeasurement();
         break;
     }
-    case Mode::DrawCircle: {
-        GeoCircle& c = doc_.circles.back();
-        const double cx = c.cx(), cy = c.cy();
-        const GeoCircle moved = GeoCircle::around(cx, cy, std::hypot(x - cx, y - cy));
-        c.left = moved.left, c.top = moved.top, c.width = moved.width;
+    case Mode::DrawCircle:
+        shapeCircle(circleCentre_, std::hypot(x - circleCentre_.x(), y - circleCentre_.y()));
         showMeasurement();
         break;
-    }
     case Mode::MoveCircle: {
-        GeoCircle& c = doc_.circles[size_t(selected_.index)];
-        const double r = c.r(), cx = c.cx(), cy = c.cy();
-        const GeoCircle moved = movingHandle_ == 1
-                                    ? GeoCircle::around(x, y, r)
-                                    : GeoCircle::around(cx, cy, std::hypot(x - cx, y - cy));
-        c.left = moved.left, c.top = moved.top, c.width = moved.width;
+        if (movingHandle_ == 1)
+            shapeCircle(QPointF(x, y), moveRadius_);
+        else
+            shapeCircle(moveCentre_, std::hypot(x - moveCentre_.x(), y - moveCentre_.y()));
         placeHandles();
         if (movingHandle_ == 2) { // the radius handle follows the cursor itself
             const QPointF px = area_->toPixel(QPointF(x, y));
@@ -521,10 +522,7 @@ void FormGeoCAD::leftClick(double x, double y) {
         l.x2 = float(snap(x)), l.y2 = float(snap(y));
         endModes();
     } else if (mode_ == Mode::DrawCircle) {
-        GeoCircle& c = doc_.circles.back();
-        const double cx = c.cx(), cy = c.cy();
-        const GeoCircle done = GeoCircle::around(cx, cy, snap(std::hypot(x - cx, y - cy)));
-        c.left = done.left, c.top = done.top, c.width = done.width;
+        shapeCircle(circleCentre_, snap(std::hypot(x - circleCentre_.x(), y - circleCentre_.y())));
         endModes();
     } else if (mode_ == Mode::Idle) {
         const double sx = snap(x), sy = snap(y);
@@ -532,6 +530,8 @@ void FormGeoCAD::leftClick(double x, double y) {
             GeoCircle c = GeoCircle::around(sx, sy, 0);
             c.colour = colour_, c.style = style_, c.penWidth = penWidth_;
             doc_.circles.push_back(c);
+            circleCentre_ = QPointF(sx, sy);
+            circleRadius_ = 0;
             mode_ = Mode::DrawCircle;
         } else {
             GeoLine l;
@@ -562,11 +562,10 @@ void FormGeoCAD::handleReleased(int handle) {
         l.x1 = float(snap(l.x1)), l.y1 = float(snap(l.y1));
         l.x2 = float(snap(l.x2)), l.y2 = float(snap(l.y2));
     } else if (mode_ == Mode::MoveCircle) {
-        GeoCircle& c = doc_.circles[size_t(selected_.index)];
-        const GeoCircle done =
-            movingHandle_ == 1 ? GeoCircle::around(snap(c.cx()), snap(c.cy()), c.r())
-                               : GeoCircle::around(moveCentre_.x(), moveCentre_.y(), snap(c.r()));
-        c.left = done.left, c.top = done.top, c.width = done.width;
+        if (movingHandle_ == 1)
+            shapeCircle(QPointF(snap(circleCentre_.x()), snap(circleCentre_.y())), moveRadius_);
+        else
+            shapeCircle(moveCentre_, snap(circleRadius_));
     } else if (selected_.kind != GeoKind::None) {
         // Picked up: the handle and its object follow the mouse until released again.
         movingHandle_ = handle;
@@ -574,8 +573,8 @@ void FormGeoCAD::handleReleased(int handle) {
             mode_ = Mode::MoveLine;
         } else {
             const GeoCircle& c = doc_.circles[size_t(selected_.index)];
-            moveCentre_ = QPointF(c.cx(), c.cy());
-            moveRadius_ = c.r();
+            moveCentre_ = circleCentre_ = QPointF(c.cx(), c.cy());
+            moveRadius_ = circleRadius_ = c.r();
             mode_ = Mode::MoveCircle;
         }
         handle_[handle - 1]->setCursor(Qt::CrossCursor);
@@ -599,9 +598,10 @@ bool FormGeoCAD::eventFilter(QObject* watched, QEvent* event) {
     }
     for (int i = 0; i < 2; ++i) {
         if (watched != handle_[i]) continue;
-        auto* me = static_cast<QMouseEvent*>(event);
+        // Only mouse events are mouse events: a handle also gets shown, painted, entered.
         switch (event->type()) {
         case QEvent::MouseMove: {
+            const auto* me = static_cast<QMouseEvent*>(event);
             const QPointF u = area_->toUser(handle_[i]->mapTo(area_, me->position()));
             mouseMove(u.x(), u.y());
             return true;
@@ -610,7 +610,7 @@ bool FormGeoCAD::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             return true; // not a click on the drawing below
         case QEvent::MouseButtonRelease:
-            if (me->button() == Qt::LeftButton) handleReleased(i + 1);
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) handleReleased(i + 1);
             return true;
         default:
             break;

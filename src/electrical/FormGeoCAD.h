@@ -61,6 +61,9 @@ private:
     void showMeasurement();
     void applyToSelection();
     void setColour(int colour);
+    // The circle being drawn or moved, from the centre and radius it was given: taking them
+    // back from its single-precision square would move it a little at every step.
+    void shapeCircle(QPointF centre, double radius);
 
     GeoDrawing doc_;
     GeoKind type_ = GeoKind::Line;
@@ -70,8 +73,12 @@ private:
     GeoHit selected_;
     Mode mode_ = Mode::Idle;
     int movingHandle_ = 0;
+    // The circle of DrawCircle or MoveCircle: its centre and radius when the mode began, and
+    // as they follow the mouse.
     QPointF moveCentre_;
     double moveRadius_ = 0;
+    QPointF circleCentre_;
+    double circleRadius_ = 0;
     double g_ = 1;
     QPointF mouse_;
     bool mouseSeen_ = false;

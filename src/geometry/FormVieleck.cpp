@@ -3,6 +3,7 @@
 #include "collection/CountBox.h"
 #include "collection/DrawingArea.h"
 #include "collection/ToolKit.h"
+#include "core/ColourNumber.h"
 #include "core/NumberText.h"
 #include "geometry/KitePolygon.h"
 #include "geometry/SolidsPictures.h"
@@ -23,9 +24,12 @@ FormVieleck::FormVieleck(QWidget* parent)
     setMinimumSize(px(10000), px(10000));
     setTexts(tr("Polygon"), tr("Given one of elements the remaining be calculated"));
     setFigure(solidFigurePicture(SolidFigure::Polygon));
-    symbolLabel(1)->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
-    symbolLabel(2)->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255)"));
-    symbolLabel(3)->setStyleSheet(QStringLiteral("color: rgb(0, 192, 0)"));
+    // Each symbol in the colour of the line it names in the drawing.
+    const int symbolColours[] = {kPolygonSideColour, kPolygonInradiusColour,
+                                 kPolygonCircumradiusColour};
+    for (int i = 1; i <= 3; ++i)
+        symbolLabel(i)->setStyleSheet(
+            QStringLiteral("color: %1").arg(colourFromNumber(symbolColours[i - 1]).name()));
 
     auto* frame = named(new QGroupBox(QStringLiteral("n"), this), QStringLiteral("Frame1"));
     count_ = new CountBox(
@@ -78,15 +82,15 @@ void FormVieleck::drawPolygon() {
         auto point = [](const PolygonPoint& v) { return QPointF(v.x, v.y); };
         const auto& v = polygon.vertices;
         for (size_t i = 1; i < v.size(); ++i) {
-            pen(i == 1 ? QColor(255, 0, 0) : QColor(Qt::black));
+            pen(i == 1 ? colourFromNumber(kPolygonSideColour) : QColor(Qt::black));
             p.drawLine(point(v[i - 1]), point(v[i]));
         }
         pen(Qt::black);
         p.drawLine(point(v.back()), point(v.front()));
-        pen(QColor(0, 0, 255));
+        pen(colourFromNumber(kPolygonCircumradiusColour));
         p.drawLine(point(polygon.centre), point(v[0]));
         p.drawLine(point(polygon.centre), point(v[1]));
-        pen(QColor(0, 192, 0));
+        pen(colourFromNumber(kPolygonInradiusColour));
         p.drawLine(point(polygon.centre), point(polygon.midpoint));
     });
 }

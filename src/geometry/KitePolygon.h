@@ -45,4 +45,11 @@ struct PolygonPicture {
 };
 PolygonPicture polygonPicture(int sides, double width, double height);
 
+// The colours of the drawing's lines and of the symbol labels that name them, one source for
+// both (colour numbers, red + 256 green + 65536 blue): side a (P1P2) red, the inradius r
+// (centre to the midpoint of P1P2) green, the circumradius R (centre to P1 and P2) blue.
+inline constexpr int kPolygonSideColour = 0x0000FF;
+inline constexpr int kPolygonInradiusColour = 0x00C000;
+inline constexpr int kPolygonCircumradiusColour = 0xFF0000;
+
 } // namespace vuvovo

@@ -2,6 +2,7 @@
 
 #include "collection/DrawingArea.h"
 #include "collection/ToolKit.h"
+#include "core/CheckedMath.h"
 #include "geometry/GeometryFigures.h"
 #include "ui/Twips.h"
 
@@ -81,7 +82,15 @@ void TriangleWindow::calculating(int) {
 
 void TriangleWindow::solved(const SolverOutcome& out, int) {
     const TriangleValues t = sidesOf(out, kSideKeys);
-    const TriangleFigure f = triangleFigure(t[0], t[1], t[2], t[3], t[4]);
+    TriangleFigure f = triangleFigure(t[0], t[1], t[2], t[3], t[4]);
+    const std::optional<SecondConstruction> second = secondSolution(out);
+    if (second) {
+        try {
+            fitFigure(f, &*second);
+        } catch (const CalcError&) {
+            // beyond the double range with it: the first triangle's area stays
+        }
+    }
     DrawingArea* area = drawingArea();
     area->setScale(f.left, f.top, f.width, f.height);
     area->draw([&](QPainter& p) {
@@ -92,9 +101,14 @@ void TriangleWindow::solved(const SolverOutcome& out, int) {
         side(f.A, f.B, 2);
         side(f.A, f.C, 1);
         side(f.C, f.B, 0);
-        drawExtras(p, out);
-        p.setPen(QPen(QColor(255, 0, 0), 0));
         p.setBrush(Qt::NoBrush);
+        if (second) {
+            side(second->from, second->to, static_cast<int>(second->side));
+            p.setPen(QPen(palette().color(QPalette::WindowText), 0));
+            const Circle& k = second->circle;
+            p.drawEllipse(QPointF(k.centre.x, k.centre.y), k.radius, k.radius);
+        }
+        p.setPen(QPen(QColor(255, 0, 0), 0));
         for (const Circle& c : {f.circumcircle, f.incircle})
             p.drawEllipse(QPointF(c.centre.x, c.centre.y), c.radius, c.radius);
     });
@@ -183,18 +197,13 @@ void FormDreieckBel::resetExtras(int group) {
     hideSecondSolution();
 }
 
-void FormDreieckBel::drawExtras(QPainter& p, const SolverOutcome& out) {
-    if (!out.numbers.count(kAmbiguousKey)) return;
+std::optional<SecondConstruction> FormDreieckBel::secondSolution(const SolverOutcome& out) const {
+    if (!out.numbers.count(kAmbiguousKey)) return std::nullopt;
     const TriangleValues first = sidesOf(out, kSideKeys);
     const TriangleValues second = sidesOf(out, kSecondKeys);
-    if (first == second) return;
+    if (first == second) return std::nullopt;
     const auto row = static_cast<Ambiguous>(static_cast<int>(out.numbers.at(kAmbiguousKey)));
-    const SecondConstruction k = secondConstruction(row, first, second);
-    p.setPen(QPen(drawnSideColour(static_cast<int>(k.side)), 0));
-    p.drawLine(QPointF(k.from.x, k.from.y), QPointF(k.to.x, k.to.y));
-    p.setPen(QPen(palette().color(QPalette::WindowText), 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(k.circle.centre.x, k.circle.centre.y), k.circle.radius, k.circle.radius);
+    return secondConstruction(row, first, second);
 }
 
 } // namespace vuvovo

@@ -6,6 +6,8 @@
 
 #include "geometry/Triangles.h"
 
+#include <optional>
+
 class QLineEdit;
 class QPainter;
 
@@ -26,8 +28,11 @@ protected:
     void calculating(int group) override;
     void solved(const SolverOutcome& outcome, int group) override;
     void resetExtras(int group) override;
-    // Drawn after the triangle and before its circles (the second solution).
-    virtual void drawExtras(QPainter&, const SolverOutcome&) {}
+    // The second solution's side and construction circle, where there is one: drawn after
+    // the triangle and before its circles, and inside the drawing with them.
+    virtual std::optional<SecondConstruction> secondSolution(const SolverOutcome&) const {
+        return std::nullopt;
+    }
     // The labels of a, b and c in the sides' colours.
     void colourSideLabels();
 
@@ -57,7 +62,7 @@ protected:
     void calculating(int group) override;
     void solved(const SolverOutcome& outcome, int group) override;
     void resetExtras(int group) override;
-    void drawExtras(QPainter& painter, const SolverOutcome& outcome) override;
+    std::optional<SecondConstruction> secondSolution(const SolverOutcome& outcome) const override;
 
 private:
     void hideSecondSolution();

@@ -691,16 +691,6 @@ TriangleFigure triangleFigure(double a, double b, double c, double alpha, double
     const double xC = f.C.x, yC = f.C.y;
     const double u = a * CosDeg(beta), v = a * SinDeg(beta);
 
-    const double xr = xC > c ? xC : std::abs(c);
-    const double xl = xC < 0 ? xC : 0;
-    const double ys = std::max(v, yC);
-    const double m = std::max(xr, ys);
-    const double g = 0.2 * m;
-    f.left = xl - g;
-    f.top = m + g;
-    f.width = std::abs(xl) + m + 2 * g;
-    f.height = -f.width;
-
     const double s = (a + b + c) / 2;
     const double area = root(s * (s - a) * (s - b) * (s - c));
     f.circumcircle.centre = {c / 2, div(sq(xC) + sq(yC) - c * xC, 2 * yC)};
@@ -713,7 +703,43 @@ TriangleFigure triangleFigure(double a, double b, double c, double alpha, double
     const double x = div(c * tb, ta + tb);
     f.incircle.centre = {x, x * ta};
     f.incircle.radius = root(div((s - a) * (s - b) * (s - c), s));
+    fitFigure(f);
     return f;
+}
+
+namespace {
+
+struct Extent {
+    double left = HUGE_VAL, right = -HUGE_VAL, bottom = HUGE_VAL, top = -HUGE_VAL;
+    void add(Point p) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y), top = std::max(top, p.y);
+    }
+    void add(const Circle& c) {
+        add(Point{c.centre.x - c.radius, c.centre.y - c.radius});
+        add(Point{c.centre.x + c.radius, c.centre.y + c.radius});
+    }
+};
+
+} // namespace
+
+void fitFigure(TriangleFigure& f, const SecondConstruction* second) {
+    // Corners alone would cut the circles: the circumcircle always reaches below side c.
+    Extent e;
+    for (Point p : {f.A, f.B, f.C})
+        e.add(p);
+    e.add(f.circumcircle);
+    e.add(f.incircle);
+    if (second) {
+        e.add(second->from);
+        e.add(second->to);
+        e.add(second->circle);
+    }
+    const double side = checked(std::max(e.right - e.left, e.top - e.bottom));
+    f.width = checked(side * (1 + 2 * kFigureMargin));
+    f.height = -f.width;
+    f.left = checked(e.left / 2 + e.right / 2 - f.width / 2);
+    f.top = checked(e.bottom / 2 + e.top / 2 + f.width / 2);
 }
 
 SecondConstruction secondConstruction(Ambiguous row, const TriangleValues& first,

@@ -90,10 +90,6 @@ struct TriangleFigure {
     double left = 0, top = 0, width = 0, height = 0;
     Circle circumcircle, incircle;
 };
-// A at the origin, B at (c, 0), C at (b·cos α, b·sin α); room for the triangle and a margin.
-// Throws CalcError for a triangle without area.
-TriangleFigure triangleFigure(double a, double b, double c, double alpha, double beta);
-
 // The second solution's extra side and the construction circle through both solutions.
 struct SecondConstruction {
     Point from, to;
@@ -102,6 +98,16 @@ struct SecondConstruction {
 };
 SecondConstruction secondConstruction(Ambiguous row, const TriangleValues& first,
                                       const TriangleValues& second);
+
+// A at the origin, B at (c, 0), C at (b·cos α, b·sin α), both circles, and the area fitted to
+// them (fitFigure). Throws CalcError for a triangle without area.
+TriangleFigure triangleFigure(double a, double b, double c, double alpha, double beta);
+// Sets the area to the square that holds everything drawn: the corners, both circles and,
+// where there is one, the second solution's side and construction circle, centred, with a
+// margin of a twentieth of its side all round. Throws CalcError for an extent beyond the
+// double range.
+void fitFigure(TriangleFigure& figure, const SecondConstruction* second = nullptr);
+inline constexpr double kFigureMargin = 0.05;
 
 // ---- the windows' solvers ----
 

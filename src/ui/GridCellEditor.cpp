@@ -14,20 +14,20 @@ QString cellText(const QAbstractItemModel* model, int row, int column) {
 }
 
 GridCellEditor::GridCellEditor(QAbstractItemView* view, const QString& editorName)
-    : QStyledItemDelegate(view), view_(view) {
+    : QStyledItemDelegate(view), view_(view), viewport_(view->viewport()) {
     setObjectName(editorName + QStringLiteral("Editor"));
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setItemDelegate(this);
 
     // A child of the viewport scrolls along with the cell it covers.
-    edit_ = new QLineEdit(view_->viewport());
+    edit_ = new QLineEdit(viewport_);
     edit_->setObjectName(editorName);
     edit_->setFrame(false);
     edit_->setFont(view_->font());
     edit_->hide();
 
     view_->installEventFilter(this);
-    view_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 QLineEdit* GridCellEditor::lineEdit() const {
@@ -134,50 +134,57 @@ bool GridCellEditor::gridKey(const QKeyEvent* event) {
     return openForKey(c);
 }
 
-bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_) {
-        // Only these keys end an edit; leaving the editor otherwise keeps it open until the
-        // grid takes the focus back (the base class would commit on every focus change).
-        if (event->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        switch (key) {
-        case Qt::Key_Escape:
-            cancel();
-            view_->setFocus();
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            view_->setFocus();
-            commit();
-            return true;
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            view_->setFocus();
-            commit();
-            moveRow(key == Qt::Key_Up ? -1 : 1);
-            return true;
-        default:
-            return false;
-        }
-    }
-    if (watched == view_) {
-        if (event->type() == QEvent::FocusIn) {
-            commit();
-        } else if (event->type() == QEvent::KeyPress && !isEditing()) {
-            if (gridKey(static_cast<QKeyEvent*>(event))) return true;
-        }
+bool GridCellEditor::editorKey(const QKeyEvent* event) {
+    // Only these keys end an edit; leaving the editor otherwise keeps it open until the grid
+    // takes the focus back (the base class would commit on every focus change).
+    const int key = event->key();
+    switch (key) {
+    case Qt::Key_Escape:
+        cancel();
+        view_->setFocus();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        view_->setFocus();
+        commit();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        view_->setFocus();
+        commit();
+        moveRow(key == Qt::Key_Up ? -1 : 1);
+        return true;
+    default:
         return false;
     }
-    if (watched == view_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        auto* me = static_cast<QMouseEvent*>(event);
-        const QModelIndex index = view_->indexAt(me->position().toPoint());
-        if (me->button() == Qt::LeftButton && index.isValid()) {
-            view_->setCurrentIndex(index);
-            openForKey(QLatin1Char(' '));
-            return true;
-        }
+}
+
+bool GridCellEditor::doubleClick(const QMouseEvent* event) {
+    const QModelIndex index = view_->indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !index.isValid()) return false;
+    view_->setCurrentIndex(index);
+    openForKey(QLatin1Char(' '));
+    return true;
+}
+
+bool GridCellEditor::eventFilter(QObject* watched, QEvent* event) {
+    // The type first: the view and its viewport go on sending events while they are
+    // destroyed (child removals, hiding), and none of those may reach a call on them.
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == edit_) return editorKey(key);
+        if (watched == view_ && !isEditing()) return gridKey(key);
+        return false;
     }
-    return false;
+    case QEvent::FocusIn:
+        if (watched == view_) commit();
+        return false;
+    case QEvent::MouseButtonDblClick:
+        return watched == viewport_ && doubleClick(static_cast<QMouseEvent*>(event));
+    default:
+        return false;
+    }
 }
 
 } // namespace vuvovo

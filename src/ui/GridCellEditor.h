@@ -15,6 +15,7 @@ class QAbstractItemModel;
 class QAbstractItemView;
 class QKeyEvent;
 class QLineEdit;
+class QMouseEvent;
 
 namespace vuvovo {
 
@@ -64,9 +65,14 @@ protected:
 
 private:
     bool gridKey(const QKeyEvent* event);
+    bool editorKey(const QKeyEvent* event);
+    bool doubleClick(const QMouseEvent* event);
     void moveRow(int delta);
 
     QAbstractItemView* view_;
+    // Kept from the start: the filter tells its objects apart by address alone, since the
+    // view sends it events while it is being destroyed and may then be asked nothing.
+    QWidget* viewport_;
     QPointer<QLineEdit> edit_;
     mutable QPersistentModelIndex editing_;
 };

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace vuvovo;
 
 namespace {
@@ -167,6 +169,50 @@ TEST_F(GeoCadWindow, DrawsWithTheMouseAndMeasures) {
     EXPECT_DOUBLE_EQ(w->drawing().circles[0].r(), 2.5);
     w->mouseMove(2.34, 7.06);
     EXPECT_EQ(c<QLabel>("koordinaten")->text(), "x = 2.3   y = 7.1");
+}
+
+// A circle drawn with the mouse keeps the centre it was given however long the pointer
+// moves, and a snapped one is saved on its grid points (single precision: a centre taken
+// back from the bounding square at every move would wander off them).
+TEST_F(GeoCadWindow, CircleKeepsItsSnappedCentreWhileDrawnAndMoved) {
+    c<QCheckBox>("Check1(1)")->setChecked(true);
+    c<QCheckBox>("Check1(2)")->setChecked(true);
+    chooseItem("Combo1(0)", "Circle");
+    auto pixel = [this](double x, double y) { return w->area()->toPixel(QPointF(x, y)).toPoint(); };
+    auto sweep = [&](double cx, double cy, int steps) {
+        for (int i = 1; i <= steps; ++i) {
+            const double r = 0.3 + 4.6 * i / steps, t = 0.7 * i;
+            QTest::mouseMove(w->area(), pixel(cx + r * std::cos(t), cy + r * std::sin(t)));
+        }
+    };
+    mouse(Qt::LeftButton, 5.1, 4.9); // the centre snaps to (5, 5)
+    sweep(5, 5, 60);
+    ASSERT_EQ(w->drawing().circles.size(), 1u);
+    EXPECT_EQ(c<QLabel>("Label1")->text().left(19), "x1 = 5.0   y1 = 5.0");
+    mouse(Qt::LeftButton, 10.1, 5.1); // the radius snaps to 5
+    const GeoCircle& circle = w->drawing().circles[0];
+    EXPECT_EQ(circle.left, 0.0f);
+    EXPECT_EQ(circle.top, 10.0f);
+    EXPECT_EQ(circle.width, 10.0f);
+
+    // The radius handle carried about keeps the centre too.
+    mouse(Qt::RightButton, 10, 5);
+    ASSERT_EQ(w->selection().kind, GeoKind::Circle);
+    QTest::mouseClick(c("LabelSelect(2)"), Qt::LeftButton);
+    sweep(5, 5, 60);
+    QTest::mouseMove(w->area(), pixel(8.1, 5.2));
+    QTest::mouseClick(c("LabelSelect(2)"), Qt::LeftButton); // the radius snaps to 3
+    EXPECT_EQ(w->drawing().circles[0].r(), 3.0);
+
+    const QString path = dir.filePath(QStringLiteral("circle.gca"));
+    setSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+        return std::optional<QString>(path);
+    });
+    QTest::mouseClick(c<QPushButton>("Command1(1)"), Qt::LeftButton);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(saved.readAll()).split(QLatin1Char('\n')).value(3),
+              QStringLiteral("2,8,6,0,1,1,#TRUE#"));
 }
 
 TEST_F(GeoCadWindow, RightClickSelectsAndTheSelectionKeepsItsKind) {

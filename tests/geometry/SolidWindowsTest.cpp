@@ -343,6 +343,45 @@ TEST_F(SolidWindows, PolygonCalculatesForNAndDrawsWithItsColours) {
     EXPECT_EQ(colour(200, 200), QColor(Qt::white));
 }
 
+// The symbols r and R wear the colours of the lines they name: the inradius runs from the
+// centre to the middle of the top side, the circumradius from the centre to its corners.
+TEST_F(SolidWindows, PolygonSymbolsHaveTheColoursOfTheirLines) {
+    FormVieleck w;
+    w.show();
+    child<QLineEdit>(&w, "txtn")->setText(QStringLiteral("4"));
+    const QImage picture = w.pictureBox()->picture();
+    const qreal ratio = picture.devicePixelRatio();
+    auto drawn = [&](int x, int y) {
+        return QColor(picture.pixel(int(x * ratio), int(y * ratio)));
+    };
+    // 267 pixels: the top side at y = 27 from x = 27 to 240, the centre at 133.5
+    const QColor side = drawn(100, 27), inradius = drawn(133, 80), circumradius = drawn(80, 80);
+    ASSERT_NE(inradius, circumradius);
+    // The hue of a label's glyphs: that of its most saturated pixel (the edges of the glyphs
+    // blend with the background, which keeps the hue).
+    auto glyphHue = [&](const char* label) {
+        const QImage glyphs = child<QLabel>(&w, label)->grab().toImage();
+        QColor strongest(Qt::white);
+        for (int y = 0; y < glyphs.height(); ++y)
+            for (int x = 0; x < glyphs.width(); ++x)
+                if (glyphs.pixelColor(x, y).hsvSaturation() > strongest.hsvSaturation())
+                    strongest = glyphs.pixelColor(x, y);
+        EXPECT_GT(strongest.hsvSaturation(), 128) << label;
+        return strongest.hsvHue();
+    };
+    auto hueDistance = [](int a, int b) {
+        return std::min(std::abs(a - b), 360 - std::abs(a - b));
+    };
+    const struct {
+        const char* label;
+        QColor line;
+    } symbols[] = {
+        {"LabelSymbol(1)", side}, {"LabelSymbol(2)", inradius}, {"LabelSymbol(3)", circumradius}};
+    for (const auto& s : symbols)
+        EXPECT_LE(hueDistance(glyphHue(s.label), s.line.hsvHue()), 10)
+            << s.label << " against its line " << s.line.name().toStdString();
+}
+
 // ---- looking at them ----
 
 TEST_F(SolidWindows, ScreenshotsAfterACalculation) {

@@ -28,6 +28,17 @@ double lineDistance(Point p, Point q, Point r) {
     return std::abs((r.x - q.x) * (q.y - p.y) - (q.x - p.x) * (r.y - q.y)) / distance(q, r);
 }
 
+// Whether a circle lies within the figure's drawing area, off its edges.
+::testing::AssertionResult inside(const TriangleFigure& f, const Circle& c) {
+    const double right = f.left + f.width, bottom = f.top + f.height;
+    if (c.centre.x - c.radius > f.left && c.centre.x + c.radius < right &&
+        c.centre.y - c.radius > bottom && c.centre.y + c.radius < f.top)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "circle (" << c.centre.x << ", " << c.centre.y << ") r " << c.radius << " in x "
+           << f.left << " ... " << right << ", y " << bottom << " ... " << f.top;
+}
+
 // A right triangle from its hypotenuse and the angle at A.
 RightValues rightFrom(double c, double alpha) {
     const double a = c * std::sin(alpha * M_PI / 180), b = c * std::cos(alpha * M_PI / 180);
@@ -90,6 +101,12 @@ TEST(RightTriangle, ThreeFourFive) {
     EXPECT_EQ(radiusText(f.circumcircle.radius), " 2.5");
     EXPECT_EQ(radiusText(f.incircle.radius), " 1");
     EXPECT_EQ(pointText(f.incircle.centre.x, f.incircle.centre.y), " 3 |  1");
+    // The circumcircle reaches 2.5 below side c: the square from -0.25 to 5.25 holds it.
+    EXPECT_TRUE(inside(f, f.circumcircle));
+    EXPECT_NEAR(f.left, -0.25, 1e-12);
+    EXPECT_NEAR(f.top, 2.75, 1e-12);
+    EXPECT_NEAR(f.width, 5.5, 1e-12);
+    EXPECT_EQ(f.height, -f.width);
 }
 
 TEST(RightTriangle, CubicRootGivesThePartForTheArea) {
@@ -296,11 +313,19 @@ TEST(GeneralTriangle, SecondConstructionMeetsItsCircle) {
                             : c.row == Ambiguous::acGamma ? second[1]
                                                           : second[0];
         EXPECT_NEAR(corner, want, 1e-9) << static_cast<int>(c.row);
+
+        // The drawing holds the second solution with the first one's circles.
+        TriangleFigure fitted = f;
+        fitFigure(fitted, &k);
+        EXPECT_TRUE(inside(fitted, k.circle)) << static_cast<int>(c.row);
+        EXPECT_TRUE(inside(fitted, {k.to, 0})) << static_cast<int>(c.row);
+        EXPECT_TRUE(inside(fitted, f.circumcircle)) << static_cast<int>(c.row);
+        EXPECT_TRUE(inside(fitted, f.incircle)) << static_cast<int>(c.row);
     }
 }
 
 // The circumcircle's centre lies at R from each corner, the incircle's at r from each side;
-// the drawing's extent holds every corner.
+// the drawing's square holds every corner and both circles.
 TEST(TriangleFigure, CirclesTouchCornersAndSides) {
     std::mt19937 random(99);
     std::uniform_real_distribution<double> angle(10, 150), length(0.01, 1000);
@@ -318,6 +343,9 @@ TEST(TriangleFigure, CirclesTouchCornersAndSides) {
             EXPECT_LE(corner.y, f.top);
             EXPECT_GE(corner.y, f.top + f.height);
         }
+        EXPECT_TRUE(inside(f, f.circumcircle));
+        EXPECT_TRUE(inside(f, f.incircle));
+        EXPECT_EQ(f.height, -f.width);
         EXPECT_NEAR(lineDistance(f.incircle.centre, f.A, f.B), f.incircle.radius, 1e-9 * scale);
         EXPECT_NEAR(lineDistance(f.incircle.centre, f.B, f.C), f.incircle.radius, 1e-9 * scale);
         EXPECT_NEAR(lineDistance(f.incircle.centre, f.C, f.A), f.incircle.radius, 1e-9 * scale);

@@ -256,6 +256,48 @@ TEST_F(GeometryWindows, GeneralTriangleShowsTheSecondSolutionWhereItDiffers) {
     EXPECT_EQ(coloursOf(w.drawingArea()), std::set<QRgb>{0xFFFFFFu});
 }
 
+// Nothing drawn reaches the drawing's edge: the triangle, both circles and a second solution's
+// side and construction circle lie whole inside it.
+TEST_F(GeometryWindows, TriangleDrawingsHoldTheWholeFigure) {
+    auto edgeColours = [](const DrawingArea* area) {
+        std::set<QRgb> out;
+        const QImage& pic = area->picture();
+        const int w = pic.width(), h = pic.height();
+        for (int x = 0; x < w; ++x)
+            for (int y : {0, h - 1})
+                out.insert(pic.pixel(x, y) & 0xFFFFFF);
+        for (int y = 0; y < h; ++y)
+            for (int x : {0, w - 1})
+                out.insert(pic.pixel(x, y) & 0xFFFFFF);
+        return out;
+    };
+    FormDreieckRechtW right;
+    for (const QStringList& in : {QStringList{"3", "4"}, QStringList{"", "", "1", "10"},
+                                  QStringList{"", "", "", "", "", "", "1", "9"}}) {
+        click(&right, "CommandLosch");
+        fill(&right, in + QStringList(9 - in.size(), QString()));
+        click(&right, "CommandBerechnen");
+        EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
+        EXPECT_GT(pixelsLike(right.drawingArea(), +1, -1, -1), 100) << in.join(",").toStdString();
+        EXPECT_EQ(edgeColours(right.drawingArea()), std::set<QRgb>{0xFFFFFFu})
+            << in.join(",").toStdString();
+    }
+    FormDreieckBel general;
+    // the four rows with a second solution, and an obtuse triangle
+    for (const QStringList& in :
+         {QStringList{"3", "4", "", "30"}, QStringList{"3", "", "4", "30"},
+          QStringList{"4", "", "3", "", "", "40"}, QStringList{"", "3", "4", "", "30"},
+          QStringList{"2", "3", "", "", "", "150"}}) {
+        click(&general, "CommandLosch");
+        fill(&general, in + QStringList(6 - in.size(), QString()));
+        click(&general, "CommandBerechnen");
+        EXPECT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
+        EXPECT_GT(pixelsLike(general.drawingArea(), +1, -1, -1), 100) << in.join(",").toStdString();
+        EXPECT_EQ(edgeColours(general.drawingArea()), std::set<QRgb>{0xFFFFFFu})
+            << in.join(",").toStdString();
+    }
+}
+
 TEST_F(GeometryWindows, GeneralTriangleInGerman) {
     setLanguage(QStringLiteral("Deu"));
     FormDreieckBel w;
