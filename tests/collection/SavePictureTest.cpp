@@ -52,6 +52,7 @@ TEST(SavePicture, EveryDrawingWindowSavesWhatItShows) {
     });
     Program program;
     program.start();
+    program.setTipps(false); // the tips window would close an open menu on a slow machine
     setLanguage(QStringLiteral("Deu"));
     QApplication::processEvents();
 
