@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -120,6 +121,7 @@ FormChildTree::FormChildTree(MDIFormMain* frame) : QWidget(nullptr), frame_(fram
     orgTree_->setColumnCount(1);
     orgTree_->setIconSize(QSize(kIcon, kIcon));
     orgTree_->viewport()->installEventFilter(this);
+    orgTree_->installEventFilter(this); // Enter on a leaf opens it, as a click does
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -219,6 +221,14 @@ bool FormChildTree::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && watched == orgTree_->viewport()) {
         const auto* me = static_cast<QMouseEvent*>(event);
         treeMousePress(me->position().toPoint(), me->button());
+    }
+    if (event->type() == QEvent::KeyPress && watched == orgTree_) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            NodeKindOf(orgTree_->currentItem()) == 3) {
+            nodePressed(orgTree_->currentItem(), Qt::LeftButton);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -206,6 +206,21 @@ TEST_F(CollectionTest, OnlyALeftPressOnALeafOpensAWindow) {
     EXPECT_EQ(openCount(), 1);
 }
 
+// Without a mouse: Enter on a leaf opens its window; on a group it only expands or folds.
+TEST_F(CollectionTest, EnterOnALeafOpensItsWindow) {
+    showFormulaCollection();
+    QTreeWidget* tree = nav()->tree();
+    auto openCount = [&] { return frame()->mdiArea()->subWindowList().size() - 1; };
+    tree->setFocus();
+    tree->setCurrentItem(node(QStringLiteral("Mathe"), 2));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(openCount(), 0);
+    tree->setCurrentItem(node(QStringLiteral("Rectangle"), 3));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_TRUE(openToolWindow(QStringLiteral("FormRechteck")));
+    EXPECT_EQ(openCount(), 1);
+}
+
 TEST_F(CollectionTest, ClickingTheOpenLeafReopensItEmpty) {
     showFormulaCollection();
     QPointer<FormTestRoot> first = open(QStringLiteral("Rectangle"));
