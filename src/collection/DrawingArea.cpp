@@ -136,10 +136,12 @@ bool DrawingArea::writePicture(const QString& path) {
 }
 
 void DrawingArea::savePicture() {
-    const std::optional<QString> path =
-        chooseSaveFile(this, tr("Save picture"),
-                       QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
-                       tr("PNG picture (*.png);;SVG drawing (*.svg)"));
+    // The pictures folder where the desktop has one, else the home folder (a folder that does
+    // not exist would come up as a file name).
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QFileInfo(folder).isDir()) folder = QDir::homePath();
+    const std::optional<QString> path = chooseSaveFile(
+        this, tr("Save picture"), folder, tr("PNG picture (*.png);;SVG drawing (*.svg)"));
     if (!path) return;
     if (!writePicture(*path))
         showMessage(this,
