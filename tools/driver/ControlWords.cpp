@@ -104,14 +104,20 @@ void mouse(Driver& d, const QString& arg) {
                        arg);
     QWidget* c = d.control(parts[0]);
     if (!c) return;
-    QWindow* handle = reachable(d, c);
-    if (!handle) return;
+    const QString& action = parts[1];
+    // With the button held the hand goes on wherever the control went (a slide dragged out of
+    // its window); everything else needs a control that shows.
+    const bool held = action == QLatin1String("drag") || action == QLatin1String("release");
+    QWindow* handle = held ? c->window()->windowHandle() : reachable(d, c);
+    if (!handle) {
+        if (held) d.error(QStringLiteral("not visible"));
+        return;
+    }
     // A drawing has user coordinates; anything else is measured in pixels.
     QPointF local(x, y);
     if (auto* area = qobject_cast<DrawingArea*>(c)) local = area->toPixel(local);
     const QPoint pixel(int(std::floor(local.x())), int(std::floor(local.y())));
     const QPoint at = c->mapTo(c->window(), pixel);
-    const QString& action = parts[1];
     // A button goes down only where the control shows; a move or a release may be anywhere.
     const bool down = action == QLatin1String("left") || action == QLatin1String("right") ||
                       action == QLatin1String("press");
