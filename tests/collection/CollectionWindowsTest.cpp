@@ -587,6 +587,14 @@ TEST_F(CollectionTest, DriverWords) {
     combo->setObjectName(QStringLiteral("Combo1"));
     combo->addItems({QStringLiteral("x^2"), QStringLiteral("sin(x)")});
     combo->setEditable(true);
+    // Shown and apart, as a person finds them: a control added to a shown window stays hidden.
+    edited->setGeometry(10, 10, 240, 100);
+    plain->setGeometry(10, 120, 240, 80);
+    combo->setGeometry(10, 210, 120, 24);
+    for (QWidget* w : std::initializer_list<QWidget*>{edited, plain, combo}) {
+        w->raise();
+        w->show();
+    }
 
     errors.clear();
     QString committed;
@@ -605,8 +613,11 @@ TEST_F(CollectionTest, DriverWords) {
                                   print, error));
     EXPECT_TRUE(runCollectionWord(QStringLiteral("print"), QStringLiteral("FormRechteck.Fg2 0 0"),
                                   print, error));
-    EXPECT_TRUE(runCollectionWord(QStringLiteral("print"), QStringLiteral("FormRechteck.Combo1"),
-                                  print, error));
+    // An editable combo box: its text is the control's own print; `items` lists it.
+    EXPECT_FALSE(runCollectionWord(QStringLiteral("print"), QStringLiteral("FormRechteck.Combo1"),
+                                   print, error));
+    EXPECT_TRUE(runCollectionWord(QStringLiteral("print"),
+                                  QStringLiteral("FormRechteck.Combo1 items"), print, error));
     EXPECT_EQ(out, (QStringList{"3,5 m", "7", "", "x^2", "sin(x)"}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
 

@@ -3,14 +3,21 @@
 #include "driver/Driver.h"
 
 #include "collection/DrawingArea.h"
+#include "services/DataFolder.h"
 #include "services/MessageService.h"
+#include "ui/GridCellEditor.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace vuvovo {
@@ -70,6 +77,81 @@ TEST(DriverWords, MouseOnADrawingAreaTakesUserCoordinates) {
     EXPECT_EQ(s.take().substr(0, 1), "#");
     area->hide();
     s.driver.runLine(QStringLiteral("mouse FormProbe.Picture1 left 0 0"));
+    EXPECT_EQ(s.take(), "error: not visible\n");
+}
+
+// A box that no recorder took would wait for a person: note it and close it.
+struct ModalWatch {
+    QStringList boxes;
+    QTimer timer;
+    ModalWatch() {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                boxes << modal->metaObject()->className();
+                modal->close();
+            }
+        });
+        timer.start();
+    }
+};
+
+TEST(DriverWords, TheShutdownAtTheEndOfAScriptIsRecordedAndWaitsForNobody) {
+    ModalWatch watch;
+    std::ostringstream out;
+    const QString stack = dataFolder() + QStringLiteral("/TEST");
+    {
+        Driver driver(out);
+        driver.runLine(QStringLiteral("open FormRechner"));
+        driver.runLine(QStringLiteral("key 7"));
+        driver.runLine(QStringLiteral("messages"));
+        // A folder where the stack file goes: the shutdown's save fails.
+        QFile::remove(stack);
+        ASSERT_TRUE(QDir().mkpath(stack));
+    }
+    QDir(stack).removeRecursively();
+    EXPECT_TRUE(watch.boxes.isEmpty()) << watch.boxes.join(' ').toStdString();
+    const std::string text = out.str();
+    EXPECT_EQ(text.rfind("Calculator|warning|Your work could not be saved.", 0), 0u) << text;
+    EXPECT_NE(text.find(QDir::toNativeSeparators(stack).toStdString()), std::string::npos) << text;
+}
+
+TEST(DriverWords, TimersThatFallDueBetweenLinesRunBeforeTheNextWord) {
+    DriverStage s;
+    s.driver.runLine(QStringLiteral("open FormRechner"));
+    s.driver.runLine(QStringLiteral("mode KalkMode RPN"));
+    // The tips window's timer falls due while the next line is on its way; it opens before
+    // the click, not between its press and release (which would lose the click).
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    s.driver.runLine(QStringLiteral("click FormRechner.Command1(7)"));
+    s.driver.runLine(QStringLiteral("state FormTipps"));
+    s.driver.runLine(QStringLiteral("stack 1")); // the entry that the click opened
+    EXPECT_EQ(s.take(), "visible=1\n\"      \"|\"8\"|\"\"|\"\"|\"\"|\"\"|\" \"\n");
+}
+
+TEST(DriverWords, ACellWhoseTextIsDroppedAfterItsEditIsAnError) {
+    DriverStage s;
+    s.driver.runLine(QStringLiteral("open FormRechner"));
+    QWidget form;
+    form.setObjectName(QStringLiteral("FormProbe"));
+    auto* grid = new QTableWidget(3, 2, &form);
+    grid->setObjectName(QStringLiteral("Fg2"));
+    grid->setGeometry(10, 10, 300, 120);
+    auto* editor = new GridCellEditor(grid);
+    form.setGeometry(540, 440, 320, 140);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    s.driver.runLine(QStringLiteral("cell FormProbe.Fg2 1 1 42"));
+    s.driver.runLine(QStringLiteral("print FormProbe.Fg2 1 1"));
+    EXPECT_EQ(s.take(), "42\n");
+    // A window that rebuilds its grid once the edit is in: the text is lost, and said so.
+    QObject::connect(editor, &GridCellEditor::committed, grid,
+                     [grid] { QTimer::singleShot(0, grid, [grid] { grid->clearContents(); }); });
+    s.driver.runLine(QStringLiteral("cell FormProbe.Fg2 2 0 7"));
+    EXPECT_EQ(s.take(), "error: text did not arrive: FormProbe.Fg2 2 0\n");
+    grid->hide();
+    s.driver.runLine(QStringLiteral("cell FormProbe.Fg2 0 0 1"));
     EXPECT_EQ(s.take(), "error: not visible\n");
 }
 

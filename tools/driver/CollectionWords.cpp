@@ -1,7 +1,9 @@
 #include "driver/CollectionWords.h"
 
+#include "collection/FormChildTree.h"
 #include "collection/MDIFormMain.h"
 #include "driver/Driver.h"
+#include "driver/Pointer.h"
 #include "ui/GridCellEditor.h"
 
 #include <QApplication>
@@ -9,8 +11,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
+#include <QWindow>
 
 namespace vuvovo {
 
@@ -74,6 +78,19 @@ QWidget* findFormWindow(const QString& name) {
     return nullptr;
 }
 
+void finishPendingLayout() {
+    // The frame lays out on its navigator's timer; the driver does what that tick would do
+    // now, once the resizes still queued (a maximised frame's size) have arrived.
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::processEvents();
+        MDIFormMain* frame = MDIFormMain::current();
+        if (!frame || !frame->navigator() || !frame->layoutPending()) return;
+        frame->navigator()->FormPos();
+        frame->navigator()->PositionOpenWindows();
+        frame->setLayoutPending(false);
+    }
+}
+
 QWidget* findFormControl(const QString& path) {
     const qsizetype dot = path.indexOf(QLatin1Char('.'));
     if (dot < 0) return nullptr;
@@ -92,31 +109,77 @@ bool printGridCell(const QString& arg, const DriverOutput& print, const DriverOu
 bool typeGridCell(const QString& arg, const DriverOutput& error) {
     CellAddress cell;
     if (!parseCell(arg, true, cell, error)) return false;
-    cell.grid->setCurrentCell(cell.row, cell.column);
-    if (auto* editor = cell.grid->findChild<GridCellEditor*>()) {
-        editor->open(cell.text);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(editor->lineEdit(), &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        QCoreApplication::sendEvent(editor->lineEdit(), &release);
+    QPointer<QTableWidget> grid = cell.grid;
+    const QString name = arg.section(QLatin1Char(' '), 0, 0);
+    const QString where = name + QStringLiteral(" %1 %2").arg(cell.row).arg(cell.column);
+    // A click on the cell first, as a person makes: the focus leaves the field it was in
+    // (which may rebuild the grid) before anything is typed.
+    grid->scrollTo(grid->model()->index(cell.row, cell.column));
+    QCoreApplication::processEvents();
+    if (!grid) return false;
+    QWidget* viewport = grid->viewport();
+    const QRect rect = grid->visualRect(grid->model()->index(cell.row, cell.column));
+    const std::optional<QPoint> at = pointer::aim(viewport, rect);
+    if (!at) {
+        error(QStringLiteral("not visible"));
+        return false;
+    }
+    if (!grid->isEnabled()) {
+        error(QStringLiteral("not enabled"));
+        return false;
+    }
+    QWindow* handle = viewport->window()->windowHandle();
+    pointer::press(handle, Qt::LeftButton, *at);
+    QCoreApplication::processEvents();
+    if (handle) pointer::release(handle, Qt::LeftButton, *at);
+    QCoreApplication::processEvents();
+    if (!grid || cell.row >= grid->rowCount() || cell.column >= grid->columnCount()) {
+        error(QStringLiteral("no such cell after the click: ") + where);
+        return false;
+    }
+    grid->setCurrentCell(cell.row, cell.column);
+    auto* editor = grid->findChild<GridCellEditor*>();
+    if (!editor) {
+        QTableWidgetItem* item = grid->item(cell.row, cell.column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            grid->setItem(cell.row, cell.column, item);
+        }
+        item->setText(cell.text);
         return true;
     }
-    QTableWidgetItem* item = cell.grid->item(cell.row, cell.column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        cell.grid->setItem(cell.row, cell.column, item);
+    // The text arrived when the editor wrote it into this cell and the cell still holds
+    // what the window made of it once every event has run.
+    std::optional<QString> written;
+    const QMetaObject::Connection watch = QObject::connect(
+        editor, &GridCellEditor::committed, [&](int row, int column, const QString& text) {
+            if (row == cell.row && column == cell.column && text == cell.text)
+                written = cellText(grid->model(), row, column);
+        });
+    editor->open(cell.text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(editor->lineEdit(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(editor->lineEdit(), &release);
+    QObject::disconnect(watch);
+    QCoreApplication::processEvents();
+    if (!written || !grid || cell.row >= grid->rowCount() || cell.column >= grid->columnCount() ||
+        cellText(grid->model(), cell.row, cell.column) != *written) {
+        error(QStringLiteral("text did not arrive: ") + where);
+        return false;
     }
-    item->setText(cell.text);
     return true;
 }
 
-bool printItems(QWidget* control, const DriverOutput& print) {
+bool printItems(QWidget* control, const DriverOutput& print, bool editableToo) {
     if (auto* list = qobject_cast<QListWidget*>(control)) {
         for (int i = 0; i < list->count(); ++i)
             print(list->item(i)->text());
         return true;
     }
-    if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    // An editable combo box shows its text; its list is `print Form.Combo items`.
+    if (auto* combo = qobject_cast<QComboBox*>(control);
+        combo && (editableToo || !combo->isEditable())) {
         for (int i = 0; i < combo->count(); ++i)
             print(combo->itemText(i));
         return true;
@@ -154,6 +217,7 @@ bool runCollectionWord(const QString& word, const QString& arg, const DriverOutp
                        const DriverOutput& error) {
     if (word == QLatin1String("leaf")) {
         if (!clickNavigatorLeaf(arg)) error(QStringLiteral("no navigator node: ") + arg);
+        finishPendingLayout();
         return true;
     }
     if (word == QLatin1String("cell")) {
@@ -165,7 +229,19 @@ bool runCollectionWord(const QString& word, const QString& arg, const DriverOutp
             printGridCell(arg, print, error);
             return true;
         }
-        if (QWidget* c = findFormControl(arg)) return printItems(c, print) || printRows(c, print);
+        if (arg.endsWith(QLatin1String(" items"))) {
+            const QString path = arg.chopped(6).trimmed();
+            QWidget* c = findFormControl(path);
+            if (!c) {
+                error(QStringLiteral("unknown control: ") + path);
+                return true;
+            }
+            if (!printItems(c, print, true))
+                error(QStringLiteral("not a list or combo box: ") + path);
+            return true;
+        }
+        if (QWidget* c = findFormControl(arg))
+            return printItems(c, print, false) || printRows(c, print);
     }
     return false;
 }

@@ -1,17 +1,19 @@
 // Words that act on any window's controls as a person does, and look at them:
-//   click | dblclick | rclick Form.Control   press and release at the control's centre
+//   click | dblclick | rclick Form.Control   press and release where the control takes clicks
 //   mouse Form.Control ACTION X Y            move, left, right, press, drag, release
 //   set Form.Control TEXT                    types into a text box or editable combo box,
 //                                            or moves a slider or scroll bar to TEXT
 //   select Form.Control TEXT                 chooses an item of a list or combo box, or a tab
 //   menu [Form.]mnuName                      chooses a menu entry
-//   print Form.Control                       the control's text
-//   state Form[.Control]                     visible, enabled, checked
+//   print Form.Control                       the control's text or drawn caption
+//   state Form[.Control]                     visible (shows on the screen), enabled, checked
 //   pixel Form.Control X Y                   a pixel of the control's picture as #rrggbb
+// A control that does not show or is disabled cannot be acted on: an error says so.
 #include "driver/Driver.h"
 
 #include "collection/DrawingArea.h"
 #include "driver/CollectionWords.h"
+#include "driver/Pointer.h"
 #include "skin/Button.h"
 
 #include <QAbstractButton>
@@ -20,13 +22,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTest>
 #include <QTextEdit>
 #include <QWindow>
 
@@ -36,9 +36,10 @@ namespace vuvovo {
 
 namespace {
 
-// A person can act only on what is shown and switched on; nullptr with the error told.
+// A person can act only on what shows on the screen and is switched on; nullptr with the
+// error told.
 QWindow* reachable(Driver& d, QWidget* c) {
-    if (!c->isVisible()) {
+    if (pointer::seenRect(c).isEmpty()) {
         d.error(QStringLiteral("not visible"));
         return nullptr;
     }
@@ -51,45 +52,42 @@ QWindow* reachable(Driver& d, QWidget* c) {
     return handle;
 }
 
-// Real press and release events at a point of the control, delivered through its window as
-// the platform's pointer would: Qt finds the widget under the point, grabs the mouse for the
+// Press and release (or a double click) at a point of the control's window, as the
+// platform's pointer would: Qt finds the widget under the point, grabs the mouse for the
 // release and maps the positions at the moment each event arrives.
-// The centre of what can be seen of a control, in its window's coordinates: a picture strip
-// shows one state through its frame.
-QPoint visibleCentre(QWidget* c) {
-    const QRect seen = c->visibleRegion().boundingRect();
-    return c->mapTo(c->window(), (seen.isEmpty() ? c->rect() : seen).center());
-}
-
 void clickAt(Driver& d, QWindow* handle, Qt::MouseButton button, QPoint at, bool twice = false,
              QWidget* control = nullptr) {
     const QPointer<QWindow> alive(handle);
     const QPointer<QWidget> target(control);
     if (twice) {
-        QTest::mouseDClick(handle, button, Qt::NoModifier, at);
-    } else {
-        QTest::mousePress(handle, button, Qt::NoModifier, at);
-        d.settle();
-        // Events between press and release may place the window anew (the collection lays
-        // out its windows on a timer); a hand on the mouse stays on the control, so the
-        // release goes where the control is now.
-        if (target) at = visibleCentre(target);
-        if (alive) QTest::mouseRelease(handle, button, Qt::NoModifier, at);
+        pointer::doubleClick(handle, button, at);
+        return;
     }
+    pointer::press(handle, button, at);
+    d.settle();
+    // Events between press and release may place the window anew (the collection lays
+    // out its windows on a timer); a hand on the mouse stays on the control, so the
+    // release goes where the control is now.
+    if (target)
+        if (const std::optional<QPoint> now = pointer::aim(target)) at = *now;
+    if (alive) pointer::release(handle, button, at);
 }
 
 void click(Driver& d, const QString& word, const QString& arg) {
     QWidget* c = d.control(arg);
     if (!c) return;
-    QWindow* handle = reachable(d, c);
-    if (!handle) return;
     // Pending layout first, so the press lands where the control will stay.
     const QPointer<QWidget> guard(c);
     d.settle();
     if (!guard) return;
+    QWindow* handle = reachable(d, c);
+    if (!handle) return;
+    // Covered wholly, or no point of it takes a click.
+    const std::optional<QPoint> at = pointer::aim(c);
+    if (!at) return d.error(QStringLiteral("not visible"));
     const Qt::MouseButton button =
         word == QLatin1String("rclick") ? Qt::RightButton : Qt::LeftButton;
-    clickAt(d, handle, button, visibleCentre(c), word == QLatin1String("dblclick"), c);
+    clickAt(d, handle, button, *at, word == QLatin1String("dblclick"), c);
 }
 
 void mouse(Driver& d, const QString& arg) {
@@ -106,23 +104,33 @@ void mouse(Driver& d, const QString& arg) {
                        arg);
     QWidget* c = d.control(parts[0]);
     if (!c) return;
-    QWindow* handle = reachable(d, c);
-    if (!handle) return;
+    const QString& action = parts[1];
+    // With the button held the hand goes on wherever the control went (a slide dragged out of
+    // its window); everything else needs a control that shows.
+    const bool held = action == QLatin1String("drag") || action == QLatin1String("release");
+    QWindow* handle = held ? c->window()->windowHandle() : reachable(d, c);
+    if (!handle) {
+        if (held) d.error(QStringLiteral("not visible"));
+        return;
+    }
     // A drawing has user coordinates; anything else is measured in pixels.
     QPointF local(x, y);
     if (auto* area = qobject_cast<DrawingArea*>(c)) local = area->toPixel(local);
-    const QPoint at =
-        c->mapTo(c->window(), QPoint(int(std::floor(local.x())), int(std::floor(local.y()))));
-    const QString& action = parts[1];
+    const QPoint pixel(int(std::floor(local.x())), int(std::floor(local.y())));
+    const QPoint at = c->mapTo(c->window(), pixel);
+    // A button goes down only where the control shows; a move or a release may be anywhere.
+    const bool down = action == QLatin1String("left") || action == QLatin1String("right") ||
+                      action == QLatin1String("press");
+    if (down && !pointer::seenRect(c).contains(pixel))
+        return d.error(QStringLiteral("not visible"));
     if (action == QLatin1String("left") || action == QLatin1String("right"))
         clickAt(d, handle, action == QLatin1String("left") ? Qt::LeftButton : Qt::RightButton, at);
     else if (action == QLatin1String("press"))
-        QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+        pointer::press(handle, Qt::LeftButton, at);
     else if (action == QLatin1String("release"))
-        QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at);
-    else // move, and drag with the button held since `press`: the platform's own pointer,
-         // which also sends the enter and leave events of the widgets it passes
-        QCursor::setPos(c->window()->mapToGlobal(at));
+        pointer::release(handle, Qt::LeftButton, at);
+    else // move, and drag with the button held since `press`
+        pointer::moveTo(handle, at);
 }
 
 void set(Driver& d, const QString& rest) {
@@ -131,13 +139,20 @@ void set(Driver& d, const QString& rest) {
     const QString text = sp < 0 ? QString() : rest.mid(sp + 1);
     QWidget* c = d.control(path);
     if (!c) return;
+    // Typing needs a box a person can reach that takes text.
+    const bool typed = qobject_cast<QLineEdit*>(c) || qobject_cast<QPlainTextEdit*>(c) ||
+                       qobject_cast<QTextEdit*>(c) || qobject_cast<QComboBox*>(c);
+    if (typed && !reachable(d, c)) return;
     if (auto* le = qobject_cast<QLineEdit*>(c)) {
+        if (le->isReadOnly()) return d.error(QStringLiteral("read only"));
         le->selectAll();
         le->insert(text);
     } else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) {
+        if (pe->isReadOnly()) return d.error(QStringLiteral("read only"));
         pe->selectAll();
         pe->insertPlainText(text);
     } else if (auto* te = qobject_cast<QTextEdit*>(c)) {
+        if (te->isReadOnly()) return d.error(QStringLiteral("read only"));
         te->selectAll();
         te->insertPlainText(text);
     } else if (setEditableCombo(c, text)) {
@@ -235,6 +250,9 @@ void print(Driver& d, const QString& arg) {
     QString text;
     if (auto* b = qobject_cast<Button*>(c))
         text = b->caption();
+    else if (auto* e = qobject_cast<Element*>(c))
+        // A cell draws the part before "*" over the part after it.
+        text = e->caption().replace(QLatin1Char('*'), QLatin1Char(' ')).trimmed();
     else if (auto* l = qobject_cast<QLabel*>(c))
         text = l->text();
     else if (auto* le = qobject_cast<QLineEdit*>(c))
@@ -268,8 +286,9 @@ void state(Driver& d, const QString& arg) {
     }
     QWidget* c = d.control(arg);
     if (!c) return;
+    // Visible: some of it shows on the screen, not only shown in its window's terms.
     QString s = QStringLiteral("visible=%1 enabled=%2")
-                    .arg(c->isVisible() ? 1 : 0)
+                    .arg(pointer::seenRect(c).isEmpty() ? 0 : 1)
                     .arg(c->isEnabled() ? 1 : 0);
     if (auto* ab = qobject_cast<QAbstractButton*>(c); ab && ab->isCheckable())
         s += QStringLiteral(" checked=%1").arg(ab->isChecked() ? 1 : 0);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScreen>
 
 #include <istream>
 #include <ostream>
@@ -24,6 +25,16 @@ void DriverWords::add(const QString& word, DriverWord handler) {
 const std::vector<DriverWord>* DriverWords::find(const QString& word) const {
     const auto it = words_.constFind(word);
     return it == words_.constEnd() ? nullptr : &*it;
+}
+
+std::optional<QSize> screenSize(const QString& arg) {
+    const QStringList parts = arg.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool okW = false, okH = false;
+    const int w = parts.value(0).toInt(&okW);
+    const int h = parts.value(1).toInt(&okH);
+    if (parts.size() != 2 || !okW || !okH || w < 320 || h < 240 || w > 16384 || h > 16384)
+        return std::nullopt;
+    return QSize(w, h);
 }
 
 namespace {
@@ -41,6 +52,17 @@ void registerProgramWords(DriverWords& words) {
                   if (arg != QLatin1String("FormRechner"))
                       return d.error(QStringLiteral("unknown window: ") + arg);
                   d.openCalculator();
+              }));
+    words.add(QStringLiteral("screen"), always([](Driver& d, const QString& arg, const QString&) {
+                  // The driver's main sets the screen from the script's first words.
+                  const std::optional<QSize> size = screenSize(arg);
+                  if (!size)
+                      return d.error(QStringLiteral("screen takes a width and a height in "
+                                                    "pixels (320 x 240 or more): ") +
+                                     arg);
+                  const QScreen* screen = QGuiApplication::primaryScreen();
+                  if (!screen || screen->geometry().size() != *size)
+                      d.error(QStringLiteral("screen comes before every other word: ") + arg);
               }));
     words.add(QStringLiteral("restart"), always([](Driver& d, const QString&, const QString&) {
                   if (!d.restartProgram()) d.error(QStringLiteral("nothing to restart"));
@@ -108,10 +130,15 @@ Driver::Driver(std::ostream& out) : out_(out) {
 }
 
 Driver::~Driver() {
-    setMessageHandler({});
-    installDialogAnswers(nullptr);
+    // The normal shutdown while the recorder and the answers are in place: nothing it shows
+    // may wait for a person. What it shows is printed as `messages` prints it.
+    const qsizetype before = messages_.size();
     program_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (qsizetype i = before; i < messages_.size(); ++i)
+        print(messages_[i]);
+    setMessageHandler({});
+    installDialogAnswers(nullptr);
 }
 
 int Driver::run(std::istream& in) {
@@ -154,6 +181,9 @@ void Driver::runLine(const QString& raw) {
     const qsizetype at = line.indexOf(word) + word.size();
     const QString rest = sp < 0 ? QString() : line.mid(at + 1);
 
+    // What fell due while the line was on its way (a timer, a queued layout) runs before the
+    // word, not between the events the word sends.
+    settle();
     const std::vector<DriverWord>* handlers = words_.find(word);
     if (!handlers) {
         error(QStringLiteral("unknown word: ") + word);
@@ -201,6 +231,7 @@ void Driver::openCalculator() {
     program_->calculator()->show();
     program_->calculator()->activateWindow();
     settle();
+    finishPendingLayout();
 }
 
 bool Driver::restartProgram() {
@@ -210,6 +241,7 @@ bool Driver::restartProgram() {
     program_ = std::make_unique<Program>();
     program_->start();
     settle();
+    finishPendingLayout();
     return true;
 }
 

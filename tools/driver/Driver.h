@@ -11,9 +11,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <QSize>
+
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vuvovo {
@@ -47,6 +50,9 @@ void registerControlWords(DriverWords& words);
 // Puts the driver's answers in place of the file, colour, retry and question dialogs, so that
 // none waits for a person; nullptr brings the real dialogs back.
 void installDialogAnswers(Driver* driver);
+
+// "WIDTH HEIGHT" of the `screen` word, in pixels; nothing for any other text.
+std::optional<QSize> screenSize(const QString& arg);
 
 class Driver {
 public:
