@@ -68,13 +68,14 @@ TEST(SavePicture, EveryDrawingWindowSavesWhatItShows) {
     for (const auto& w : windows) {
         SCOPED_TRACE(w.window);
         ASSERT_TRUE(openWindow(QString::fromLatin1(w.window)));
-        QApplication::processEvents();
+        QTest::qWait(200); // the frame places its windows on a timer
         QPointer<QWidget> window = shownWindow(QString::fromLatin1(w.window));
         ASSERT_TRUE(window);
         if (auto* draw = window->findChild<QAbstractButton*>(QStringLiteral("CommandDo")))
             QTest::mouseClick(draw, Qt::LeftButton);
         auto* area = window->findChild<DrawingArea*>(QString::fromLatin1(w.area));
         ASSERT_TRUE(area);
+        QImage shown; // the area as it is when the picture is saved
         const auto save = [&](const char* name) {
             answer = QString::fromLatin1(name);
             if (w.button) {
@@ -82,18 +83,19 @@ TEST(SavePicture, EveryDrawingWindowSavesWhatItShows) {
                 ASSERT_TRUE(b && b->isVisible());
                 EXPECT_EQ(b->text(), QString::fromUtf8("Bild speichern\u2026"));
                 QTest::mouseClick(b, Qt::LeftButton);
+                shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
             } else {
                 QAction* entry = savePictureEntry(area);
                 ASSERT_TRUE(entry);
                 EXPECT_EQ(entry->text(), QString::fromUtf8("Bild speichern\u2026"));
                 entry->trigger();
+                shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
                 if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
             }
             QApplication::processEvents();
         };
         // A bare name gets ".png", and the file is the area as shown, pixel for pixel.
         save("picture");
-        const QImage shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QImage saved(dir.filePath(QStringLiteral("picture.png")));
         ASSERT_FALSE(saved.isNull());
         saved = saved.convertToFormat(QImage::Format_RGB32);
