@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vuvovo {
 
 FormVerteilung::FormVerteilung(QWidget* parent)
@@ -131,7 +133,9 @@ void FormVerteilung::redraw() {
         for (int k = 0; k <= n; ++k) {
             if (n > 24 && k % 2) continue;
             const QPointF at = toPixels.map(QPointF(k - 0.01 * n, 0));
-            painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), QString::number(k));
+            // k = 0 stands left of the area's edge by the rule: it starts at the edge instead.
+            painter.drawText(QPointF(std::max(at.x(), 1.0), at.y() + metrics.ascent()),
+                             QString::number(k));
         }
     });
 

@@ -167,12 +167,13 @@ TEST_F(NumberWindows, BinomialTableAndChart) {
     auto inkBelow = [&](double x0, double x1) {
         const QPoint a = (chart->toPixel({x0, 0}) * picture.devicePixelRatio()).toPoint();
         const QPoint b = (chart->toPixel({x1, -0.05}) * picture.devicePixelRatio()).toPoint();
-        for (int x = a.x(); x <= b.x(); ++x)
+        for (int x = std::max(a.x(), 0); x <= b.x(); ++x)
             for (int y = a.y() + 2; y < std::min(b.y() + 12, picture.height()); ++y)
                 if (QColor(picture.pixel(x, y)).lightness() < 100) return true;
         return false;
     };
-    EXPECT_TRUE(inkBelow(-0.05, 0.3));
+    EXPECT_TRUE(inkBelow(0, 0.3));
+    EXPECT_FALSE(inkBelow(0, 0)); // whole, not cut by the left edge
     EXPECT_TRUE(inkBelow(0.95, 1.3));
 
     // Every activation draws afresh.
