@@ -95,12 +95,6 @@ protected:
         setQuestionHandler({});
     }
 
-    static QWidget* shownWindow(const QString& id) {
-        for (QWidget* w : QApplication::allWidgets())
-            if (w->objectName() == id && w->isVisible()) return w;
-        return nullptr;
-    }
-
     // Every text a user can see in the window, except those that hold what was typed.
     void check(QWidget* window, const QString& id, const QString& typed, const QString& step) {
         auto note = [&](const QObject* o, const QString& text) {
@@ -224,11 +218,7 @@ TEST_F(Sweep, EveryWindowTakesEveryValueOfTheTable) {
     Program program;
     program.start();
     QApplication::processEvents();
-    QStringList ids;
-    for (const QString& id : registeredWindowIds())
-        if (canCreateWindow(id)) ids << id;
-    ids << QStringLiteral("FormOptionen") << QStringLiteral("FormUnits")
-        << QStringLiteral("FormMatrize");
+    const QStringList ids = everyWindowId();
     for (const QString& id : ids) {
         sweep(id);
         closeFormulaCollection();

@@ -24,12 +24,6 @@ using namespace vuvovo;
 
 namespace {
 
-QWidget* shownWindow(const QString& id) {
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == id && w->isVisible()) return w;
-    return nullptr;
-}
-
 // The menu entry a right click on the area offers, or nullptr.
 QAction* savePictureEntry(DrawingArea* area) {
     QTest::mouseClick(area, Qt::RightButton, {}, area->rect().center());

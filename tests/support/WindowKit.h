@@ -2,6 +2,10 @@
 // What window tests share: the messages the windows show, recorded instead of boxed, and
 // controls found by their objectName.
 #include "services/MessageService.h"
+#include "services/WindowRegistry.h"
+
+#include <QApplication>
+#include <QWidget>
 
 #include <QObject>
 #include <QString>
@@ -54,4 +58,22 @@ template <class T = QWidget> T* child(const QObject* parent, const QString& name
 }
 template <class T = QWidget> T* child(const QObject* parent, const char* name) {
     return child<T>(parent, QString::fromLatin1(name));
+}
+
+// The shown window whose objectName is `id` (a form's name), or nullptr.
+inline QWidget* shownWindow(const QString& id) {
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == id && w->isVisible()) return w;
+    return nullptr;
+}
+
+// Every window a user can open once the program has started: the tool windows, the options,
+// the unit converter and the matrix calculator.
+inline QStringList everyWindowId() {
+    QStringList ids;
+    for (const QString& id : vuvovo::registeredWindowIds())
+        if (vuvovo::canCreateWindow(id)) ids << id;
+    ids << QStringLiteral("FormOptionen") << QStringLiteral("FormUnits")
+        << QStringLiteral("FormMatrize");
+    return ids;
 }

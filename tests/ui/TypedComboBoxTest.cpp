@@ -22,12 +22,6 @@ using namespace vuvovo;
 
 namespace {
 
-QWidget* shownWindow(const QString& id) {
-    for (QWidget* w : QApplication::allWidgets())
-        if (w->objectName() == id && w->isVisible()) return w;
-    return nullptr;
-}
-
 QStringList itemTexts(const QComboBox* box) {
     QStringList out;
     for (int i = 0; i < box->count(); ++i)
@@ -100,11 +94,7 @@ TEST(TypedComboBoxes, EveryEditableComboBoxKeepsWhatTheUserTypes) {
     Program program;
     program.start();
     QApplication::processEvents();
-    QStringList ids;
-    for (const QString& id : registeredWindowIds())
-        if (canCreateWindow(id)) ids << id;
-    ids << QStringLiteral("FormOptionen") << QStringLiteral("FormUnits")
-        << QStringLiteral("FormMatrize");
+    const QStringList ids = everyWindowId();
 
     QStringList tried, faults;
     for (const QString& id : ids) {
