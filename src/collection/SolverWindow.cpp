@@ -190,8 +190,13 @@ DrawingArea* SolverWindow::addDrawingArea(int widthTwips, int heightTwips) {
     row->addStretch(1);
     drawingBox_->addLayout(row);
     connect(drawing_, &DrawingArea::mouseMovedTo, this, [this](double x, double y) {
-        coordinates_->setText(QStringLiteral("x = ") + formatCoordinate(x) + QLatin1Char('\n') +
-                              QStringLiteral("y = ") + formatCoordinate(y));
+        // A scale beyond the doubles (a drawing of huge values) has no point to show.
+        try {
+            coordinates_->setText(QStringLiteral("x = ") + formatCoordinate(x) + QLatin1Char('\n') +
+                                  QStringLiteral("y = ") + formatCoordinate(y));
+        } catch (const CalcError&) {
+            coordinates_->clear();
+        }
     });
     return drawing_;
 }

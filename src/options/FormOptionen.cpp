@@ -31,6 +31,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vuvovo {
@@ -286,7 +287,10 @@ void FormOptionen::buildPopupMenu() {
     };
 
     mnuFile_ = submenu(popup_, "mnuFile");
-    mnuExit_ = entry(mnuFile_, "mnuExit", [] { openById(kExitProgramId); });
+    // The shutdown deletes this window and its menus: it runs once the menu's own event is
+    // done, not inside it.
+    mnuExit_ = entry(mnuFile_, "mnuExit",
+                     [] { QTimer::singleShot(0, qApp, [] { openById(kExitProgramId); }); });
 
     mnuKonstante_ = submenu(popup_, "mnuKonstante");
     for (int k = 1; k <= ConstantsTable::kRows; ++k) {

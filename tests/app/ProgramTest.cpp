@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -316,4 +317,25 @@ TEST_F(ProgramTest, StartUpRemovesTheLeftoversOfItsOwnInterruptedSaves) {
     program.shutdown();
     for (const auto& f : files)
         QFile::remove(f.path);
+}
+
+TEST_F(ProgramTest, ExitInThePopupMenuEndsTheProgramOnceTheMenuIsDone) {
+    Program program;
+    bool finished = false;
+    QObject::connect(&program, &Program::finished, [&] { finished = true; });
+    program.start();
+    program.options()->showPopupMenu(program.calculator()->mapToGlobal(QPoint(30, 30)));
+    auto* popup = child<QMenu>(program.options(), "mnuPopUp1");
+    auto* file = child<QMenu>(program.options(), "mnuFile");
+    ASSERT_TRUE(popup && file);
+    QTest::mouseClick(popup, Qt::LeftButton, {},
+                      popup->actionGeometry(file->menuAction()).center());
+    QTRY_VERIFY(file->isVisible());
+    // The shutdown deletes the menus; inside the submenu's own release event it would pull
+    // the menu from under the code that still runs there.
+    auto* exit = child<QAction>(program.options(), "mnuExit");
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(exit).center());
+    EXPECT_FALSE(finished);
+    QTRY_VERIFY(finished);
+    EXPECT_FALSE(program.options());
 }

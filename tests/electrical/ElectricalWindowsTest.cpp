@@ -181,6 +181,26 @@ TEST_F(ElectricalWindows, StarWiringShowsInAndPilesDrawingsUp) {
     EXPECT_TRUE(recorder.messages.empty());
 }
 
+TEST_F(ElectricalWindows, ThePointerOverADrawingOfTinyCurrentsShowsNoCoordinates) {
+    FormFormelIn w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // A current so small that the drawing's scale reaches beyond the doubles.
+    type(&w, 1, "1e-320");
+    click(&w, "CommandBerechnen");
+    ASSERT_TRUE(recorder.messages.empty()) << recorder.texts().join("|").toStdString();
+    auto* area = child<DrawingArea>(&w, "PictureGrafik");
+    QTest::mouseMove(area, area->rect().center());
+    QTest::mouseMove(area, area->rect().center() + QPoint(5, 5));
+    EXPECT_EQ(child<QLabel>(&w, "LabelKoordinaten")->text(), "");
+    // An ordinary drawing shows where the pointer is.
+    click(&w, "CommandLosch");
+    type(&w, 1, "10");
+    click(&w, "CommandBerechnen");
+    QTest::mouseMove(area, area->rect().center() + QPoint(2, 2));
+    EXPECT_TRUE(child<QLabel>(&w, "LabelKoordinaten")->text().startsWith("x = "));
+}
+
 TEST_F(ElectricalWindows, HeylandBothStepsAndTheEnablingRule) {
     FormHeyland w;
     w.show();

@@ -471,6 +471,7 @@ TEST_F(OptionsTest, SkinAndMenuEntriesCallTheirHooks) {
          {"mnuExit", "mnuSkins", "mnuHelp", "mnuAbout", "mnuFormelnFunktionen", "mnuMatrizen"})
         action(name)->trigger();
     click("CommandSkin");
+    QCoreApplication::processEvents(); // Exit runs once the menu's event is done
 
     for (const auto& [id, name] : hooks)
         registerWindow(QString::fromLatin1(id), [&calls, n = std::string(name)] { ++calls[n]; });
@@ -482,6 +483,7 @@ TEST_F(OptionsTest, SkinAndMenuEntriesCallTheirHooks) {
     action("mnuAbout")->trigger();
     action("mnuFormelnFunktionen")->trigger();
     action("mnuMatrizen")->trigger();
+    QCoreApplication::processEvents(); // Exit runs once the menu's event is done
     for (const auto& [id, name] : hooks)
         unregisterWindow(QString::fromLatin1(id));
     // CommandSkin and mnuSkins choose a skin; Command3 opens the designer.

@@ -129,9 +129,10 @@ bool typeGridCell(const QString& arg, const DriverOutput& error) {
         return false;
     }
     QWindow* handle = viewport->window()->windowHandle();
+    const QPointer<QWindow> alive(handle);
     pointer::press(handle, Qt::LeftButton, *at);
-    QCoreApplication::processEvents();
-    if (handle) pointer::release(handle, Qt::LeftButton, *at);
+    QCoreApplication::sendPostedEvents(); // timers wait until the click is done
+    if (alive) pointer::release(handle, Qt::LeftButton, *at);
     QCoreApplication::processEvents();
     if (!grid || cell.row >= grid->rowCount() || cell.column >= grid->columnCount()) {
         error(QStringLiteral("no such cell after the click: ") + where);

@@ -55,7 +55,7 @@ QWindow* reachable(Driver& d, QWidget* c) {
 // Press and release (or a double click) at a point of the control's window, as the
 // platform's pointer would: Qt finds the widget under the point, grabs the mouse for the
 // release and maps the positions at the moment each event arrives.
-void clickAt(Driver& d, QWindow* handle, Qt::MouseButton button, QPoint at, bool twice = false,
+void clickAt(QWindow* handle, Qt::MouseButton button, QPoint at, bool twice = false,
              QWidget* control = nullptr) {
     const QPointer<QWindow> alive(handle);
     const QPointer<QWidget> target(control);
@@ -64,10 +64,12 @@ void clickAt(Driver& d, QWindow* handle, Qt::MouseButton button, QPoint at, bool
         return;
     }
     pointer::press(handle, button, at);
-    d.settle();
-    // Events between press and release may place the window anew (the collection lays
-    // out its windows on a timer); a hand on the mouse stays on the control, so the
-    // release goes where the control is now.
+    // What the press posted runs before the release; timers wait until the click is done
+    // (a window that opened in between would take the focus and cancel the click, an
+    // auto-repeating button would step again), as for a quick hand.
+    QCoreApplication::sendPostedEvents();
+    // A hand on the mouse stays on the control, so the release goes where the control is
+    // now.
     if (target)
         if (const std::optional<QPoint> now = pointer::aim(target)) at = *now;
     if (alive) pointer::release(handle, button, at);
@@ -87,7 +89,7 @@ void click(Driver& d, const QString& word, const QString& arg) {
     if (!at) return d.error(QStringLiteral("not visible"));
     const Qt::MouseButton button =
         word == QLatin1String("rclick") ? Qt::RightButton : Qt::LeftButton;
-    clickAt(d, handle, button, *at, word == QLatin1String("dblclick"), c);
+    clickAt(handle, button, *at, word == QLatin1String("dblclick"), c);
 }
 
 void mouse(Driver& d, const QString& arg) {
@@ -124,7 +126,7 @@ void mouse(Driver& d, const QString& arg) {
     if (down && !pointer::seenRect(c).contains(pixel))
         return d.error(QStringLiteral("not visible"));
     if (action == QLatin1String("left") || action == QLatin1String("right"))
-        clickAt(d, handle, action == QLatin1String("left") ? Qt::LeftButton : Qt::RightButton, at);
+        clickAt(handle, action == QLatin1String("left") ? Qt::LeftButton : Qt::RightButton, at);
     else if (action == QLatin1String("press"))
         pointer::press(handle, Qt::LeftButton, at);
     else if (action == QLatin1String("release"))
@@ -202,7 +204,7 @@ void select(Driver& d, const QString& arg) {
             if (withoutMnemonic(bar->tabText(i)) != text) continue;
             if (!bar->isTabVisible(i)) return d.error(QStringLiteral("not visible"));
             if (!bar->isTabEnabled(i)) return d.error(QStringLiteral("not enabled"));
-            clickAt(d, handle, Qt::LeftButton, bar->mapTo(bar->window(), bar->tabRect(i).center()));
+            clickAt(handle, Qt::LeftButton, bar->mapTo(bar->window(), bar->tabRect(i).center()));
             return;
         }
         return d.error(missing);
@@ -216,7 +218,7 @@ void select(Driver& d, const QString& arg) {
         if (found.isEmpty()) return d.error(missing);
         view->scrollTo(found.first());
         const QPoint at = view->visualRect(found.first()).center();
-        clickAt(d, handle, Qt::LeftButton, view->viewport()->mapTo(view->window(), at));
+        clickAt(handle, Qt::LeftButton, view->viewport()->mapTo(view->window(), at));
         return;
     }
     d.error(QStringLiteral("not a list, combo box or tab: ") + path);

@@ -132,6 +132,14 @@ std::optional<QPoint> aim(QWidget* control, const QRect& part) {
 }
 
 void press(QWindow* window, Qt::MouseButton button, QPoint at) {
+    // A press on a window that is not the active one makes it active, as a desktop does (a
+    // menu or other popup takes the press as it is).
+    if (window != QGuiApplication::focusWindow() && window->type() != Qt::Popup &&
+        window->type() != Qt::ToolTip) {
+        const QPointer<QWindow> alive(window);
+        window->requestActivate();
+        if (!alive) return;
+    }
     windowHoldingButton() = window;
     send(window, QEvent::MouseButtonPress, button, at);
 }

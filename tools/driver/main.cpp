@@ -33,7 +33,10 @@ void offscreenScreen(const QTemporaryDir& scratch, QSize size) {
     const QString path = scratch.filePath(QStringLiteral("screen.json"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(QStringLiteral("{\"screens\": [{\"name\": \"driver\", \"x\": 0, \"y\": 0, "
+    // The platform's events (activation, a maximised window's size) arrive at once, as the
+    // action that caused them returns, not whenever the event loop next runs.
+    file.write(QStringLiteral("{\"synchronousWindowSystemEvents\": true, "
+                              "\"screens\": [{\"name\": \"driver\", \"x\": 0, \"y\": 0, "
                               "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, "
                               "\"logicalBaseDpi\": 96, \"dpr\": 1}]}")
                    .arg(size.width())
