@@ -1,6 +1,6 @@
 // Geo CAD's Apply with the grid and many objects, its grid for far-off and very wide areas,
-// loading a large drawing, and one Heyland first step with its drawing: each should stay
-// well below what a user would wait for.
+// a pointer move and a load with ten thousand objects, and one Heyland first step with its
+// drawing: each should stay well below what a user would wait for.
 #include "collection/DrawingArea.h"
 #include "electrical/FormGeoCAD.h"
 #include "electrical/FormHeyland.h"
@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 using namespace vuvovo;
@@ -69,8 +70,11 @@ BENCHMARK_CAPTURE(BM_GridOfArea, far_off, "1e15", "1000000000000010")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GridOfArea, very_wide, "-1e300", "1e300")->Unit(benchmark::kMillisecond);
 
-void BM_Load10000Objects(benchmark::State& state) {
-    QTemporaryDir dir;
+// Geo CAD with ten thousand objects, painted today's way (every object at every repaint) and
+// from the kept picture, side by side: the pointer moving while a line is drawn (its end,
+// the read-out and the trace follow it), and a load until the window has painted it. Wall
+// time, the median of the repetitions.
+GeoDrawing tenThousandObjects() {
     GeoDrawing d;
     for (int i = 0; i < 5000; ++i) {
         GeoLine l;
@@ -79,25 +83,80 @@ void BM_Load10000Objects(benchmark::State& state) {
         d.lines.push_back(l);
         d.circles.push_back(GeoCircle::around(i % 10, i % 9, 0.5 + i % 3));
     }
-    const QString path = dir.filePath(QStringLiteral("big.gca"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(QByteArray::fromStdString(writeGca(d)));
-    f.close();
-    setOpenFileChooser([path](QWidget*, const QString&, const QString&, const QString&) {
-        return std::optional<QString>(path);
-    });
-    FormGeoCAD w;
-    w.show();
-    withGrid(w);
-    for (auto _ : state) {
-        w.Load();
-        benchmark::DoNotOptimize(w.area()->grab());
-    }
-    setOpenFileChooser({});
-    if (w.drawing().lines.size() != 5000) state.SkipWithError("not loaded");
+    return d;
 }
-BENCHMARK(BM_Load10000Objects)->Unit(benchmark::kMillisecond);
+
+// A window with the drawing loaded through its Load button's path, the grid and trace on.
+struct BigDrawing {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("big.gca"));
+    FormGeoCAD w;
+
+    explicit BigDrawing(bool kept) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray::fromStdString(writeGca(tenThousandObjects())));
+        f.close();
+        setOpenFileChooser([this](QWidget*, const QString&, const QString&, const QString&) {
+            return std::optional<QString>(path);
+        });
+        w.setPaintCache(kept);
+        w.show();
+        withGrid(w);
+        w.findChild<QCheckBox*>(QStringLiteral("Check1(0)"))->setChecked(true);
+        QApplication::processEvents();
+    }
+    ~BigDrawing() { setOpenFileChooser({}); }
+    bool loaded() const { return w.drawing().lines.size() + w.drawing().circles.size() == 10000; }
+};
+
+void BM_PointerMove10000Objects(benchmark::State& state, bool kept) {
+    BigDrawing big(kept);
+    big.w.Load();
+    if (!big.loaded()) state.SkipWithError("not loaded");
+    big.w.leftClick(2, 2); // a line begun: its end follows the pointer
+    QApplication::processEvents();
+    DrawingArea* area = big.w.area();
+    int step = 0;
+    for (auto _ : state) {
+        // A real pointer move through the window system, then the repaint it asks for.
+        const QPointF at(3 + step % 50 * 0.1, 7 - step % 30 * 0.1);
+        ++step;
+        QTest::mouseMove(area, area->toPixel(at).toPoint());
+        QApplication::processEvents();
+    }
+    const GeoLine& drawn = big.w.drawing().lines.back();
+    if (drawn.x2 < 2.9f || drawn.y2 > 7.1f) state.SkipWithError("the line did not follow");
+}
+BENCHMARK_CAPTURE(BM_PointerMove10000Objects, full_repaint, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_PointerMove10000Objects, kept_picture, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_Load10000Objects(benchmark::State& state, bool kept) {
+    BigDrawing big(kept);
+    for (auto _ : state) {
+        big.w.Load();
+        QApplication::processEvents(); // the first paint of what was loaded
+    }
+    if (!big.loaded()) state.SkipWithError("not loaded");
+}
+BENCHMARK_CAPTURE(BM_Load10000Objects, full_repaint, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_Load10000Objects, kept_picture, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_HeylandFirstStep(benchmark::State& state) {
     FormHeyland w;

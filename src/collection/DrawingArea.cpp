@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QSvgGenerator>
 
+#include <algorithm>
+
 namespace vuvovo {
 
 DrawingArea::DrawingArea(QWidget* parent) : QWidget(parent) {
@@ -46,6 +48,7 @@ void DrawingArea::setMillimetres() {
 }
 
 void DrawingArea::updateTransform() {
+    layersValid_ = false;
     if (millimetres_) {
         scale_ = QRectF(0, 0, width() / kPixelsPerMm, height() / kPixelsPerMm);
         transform_ = millimetreTransform();
@@ -83,6 +86,7 @@ void DrawingArea::draw(const std::function<void(QPainter&)>& paint) {
         prepare(p);
         paint(p);
     }
+    layersValid_ = false;
     update();
 }
 
@@ -93,7 +97,60 @@ void DrawingArea::setOverlay(std::function<void(QPainter&)> paint) {
 
 void DrawingArea::clear() {
     image_.fill(Qt::white);
+    layersValid_ = false;
     update();
+}
+
+void DrawingArea::setLayers(std::function<void(QPainter&)> under,
+                            std::function<void(QPainter&)> live,
+                            std::function<void(QPainter&)> over) {
+    under_ = std::move(under);
+    live_ = std::move(live);
+    over_ = std::move(over);
+    refreshLayers();
+}
+
+void DrawingArea::refreshLayers() {
+    layersValid_ = false;
+    update();
+}
+
+void DrawingArea::buildLayers() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1));
+    if (layersValid_ && underPicture_.size() == device && underPicture_.devicePixelRatio() == ratio)
+        return;
+    // The same steps as a repaint without layers, only into pictures of the area's size.
+    underPicture_ = QImage(device, QImage::Format_RGB32);
+    underPicture_.setDevicePixelRatio(ratio);
+    underPicture_.fill(Qt::white);
+    {
+        QPainter p(&underPicture_);
+        p.drawImage(QPointF(0, 0), image_);
+        if (under_) {
+            prepare(p);
+            under_(p);
+        }
+    }
+    overPicture_ = QImage();
+    if (over_) {
+        QImage over(device, QImage::Format_ARGB32_Premultiplied);
+        over.setDevicePixelRatio(ratio);
+        over.fill(Qt::transparent);
+        {
+            QPainter p(&over);
+            prepare(p);
+            over_(p);
+        }
+        // Nothing over the live part (the usual case): no blending at every repaint.
+        for (int y = 0; y < over.height() && overPicture_.isNull(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(over.constScanLine(y));
+            if (std::any_of(line, line + over.width(), [](QRgb c) { return c != 0; }))
+                overPicture_ = over;
+        }
+    }
+    layersValid_ = true;
+    ++layerBuilds_;
 }
 
 void DrawingArea::copyToClipboard() {
@@ -121,6 +178,11 @@ bool DrawingArea::writePicture(const QString& path) {
         p.fillRect(rect(), Qt::white);
         const qreal ratio = image_.devicePixelRatio();
         p.drawImage(QRectF(rect()), image_, QRectF(QPointF(0, 0), QSizeF(size()) * ratio));
+        for (const auto* layer : {&under_, &live_, &over_}) {
+            if (!*layer) continue;
+            prepare(p);
+            (*layer)(p);
+        }
         if (overlay_) {
             prepare(p);
             overlay_(p);
@@ -161,8 +223,19 @@ void DrawingArea::setCopyText(const QString& text) {
 
 void DrawingArea::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(QPointF(0, 0), image_);
+    if (layered()) {
+        buildLayers();
+        p.drawImage(QPointF(0, 0), underPicture_);
+        if (live_) {
+            prepare(p);
+            live_(p);
+            p.resetTransform();
+        }
+        if (!overPicture_.isNull()) p.drawImage(QPointF(0, 0), overPicture_);
+    } else {
+        p.fillRect(rect(), Qt::white);
+        p.drawImage(QPointF(0, 0), image_);
+    }
     if (overlay_) {
         prepare(p);
         overlay_(p);

@@ -42,6 +42,18 @@ public:
     // Painted over the kept picture at every repaint, in user units, without becoming part
     // of it: what follows the mouse, or a window's own list of objects. Empty: nothing.
     void setOverlay(std::function<void(QPainter&)> paint);
+    // Layers between the kept picture and the overlay, in user units as the overlay, painted
+    // in the order under, live, over. Under and over hold many finished things (a window's
+    // objects): each is drawn once into a picture at device pixels and reused at every
+    // repaint until refreshLayers(), a new scale or size, a change of the kept picture or of
+    // the pixel ratio. Live, what follows the mouse, is painted at every repaint between
+    // them, so it keeps its place in the order. Empty functions: no layers.
+    void setLayers(std::function<void(QPainter&)> under, std::function<void(QPainter&)> live,
+                   std::function<void(QPainter&)> over);
+    // What under or over paint has changed: they are drawn again at the next repaint.
+    void refreshLayers();
+    // How often under and over have been drawn (for tests and benchmarks).
+    int layerBuilds() const { return layerBuilds_; }
     // The kept picture, at device pixels (its devicePixelRatio says how many a pixel has).
     const QImage& picture() const { return image_; }
 
@@ -85,6 +97,9 @@ private:
     // User coordinates, antialiasing and a one-pixel black pen: what a drawing and the overlay
     // start from.
     void prepare(QPainter& p) const;
+    bool layered() const { return bool(under_) || bool(live_) || bool(over_); }
+    // The kept picture with under, and over alone, at the area's device pixels.
+    void buildLayers();
 
     QImage image_;
     QRectF scale_;
@@ -92,6 +107,11 @@ private:
     bool millimetres_ = true;
     bool copyMenu_ = true;
     std::function<void(QPainter&)> overlay_;
+    std::function<void(QPainter&)> under_, live_, over_;
+    QImage underPicture_; // white, the kept picture, under
+    QImage overPicture_;  // transparent but for over; null when over paints nothing
+    bool layersValid_ = false;
+    int layerBuilds_ = 0;
     QMenu* menu_;
     QAction* copy_;
     QAction* save_;

@@ -169,7 +169,7 @@ FormGeoCAD::FormGeoCAD(QWidget* parent) : ToolWindow(QStringLiteral("FormGeoCAD"
         handle_[i]->installEventFilter(this);
         handle_[i]->hide();
     }
-    area_->setOverlay([this](QPainter& p) { paintObjects(p, true); });
+    setPaintCache(true);
 
     connect(apply, &QPushButton::clicked, this, &FormGeoCAD::Apply);
     connect(check_[0], &QCheckBox::toggled, area_, [this] { area_->update(); });
@@ -241,7 +241,7 @@ void FormGeoCAD::applyScale() {
     area_->setScale(l.xmin, l.ymax, l.xmax - l.xmin, -(l.ymax - l.ymin));
     placeHandles();
     if (check_[1]->isChecked()) drawGrid();
-    area_->update();
+    repaintArea(true);
 }
 
 void FormGeoCAD::setGrid(bool on) {
@@ -335,6 +335,92 @@ void FormGeoCAD::paintObjects(QPainter& p, bool withTrace) const {
         p.setPen(trace);
         p.drawLine(QPointF(l.xmin, mouse_.y()), QPointF(l.xmax, mouse_.y()));
         p.drawLine(QPointF(mouse_.x(), l.ymin), QPointF(mouse_.x(), l.ymax));
+    }
+}
+
+void FormGeoCAD::setPaintCache(bool on) {
+    if (!on) {
+        area_->setLayers({}, {}, {});
+        area_->setOverlay([this](QPainter& p) { paintObjects(p, true); });
+        return;
+    }
+    // The objects before the live one, the live one, those after it: the order of a full
+    // repaint, so overlapping objects cover each other as they always did.
+    keptLive_ = liveObject();
+    area_->setLayers(
+        [this](QPainter& p) { paintObjectRange(p, 0, std::min(keptLive_, objectCount())); },
+        [this](QPainter& p) {
+            if (keptLive_ != kNoObject) paintObjectRange(p, keptLive_, keptLive_ + 1);
+        },
+        [this](QPainter& p) {
+            if (keptLive_ != kNoObject) paintObjectRange(p, keptLive_ + 1, objectCount());
+        });
+    area_->setOverlay([this](QPainter& p) { paintTrace(p); });
+}
+
+void FormGeoCAD::paintObjectRange(QPainter& p, size_t from, size_t to) const {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    const size_t lines = doc_.lines.size();
+    to = std::min(to, objectCount());
+    // One pen for a run of objects alike: making a pen for each would cost more than many
+    // of the short lines take to draw.
+    int colour = -1, style = -1, width = -1;
+    auto pen = [&](int c, int s, int w) {
+        if (c == colour && s == style && w == width) return;
+        colour = c, style = s, width = w;
+        p.setPen(objectPen(c, s, w));
+    };
+    for (size_t i = from; i < std::min(to, lines); ++i) {
+        const GeoLine& l = doc_.lines[i];
+        if (!l.visible) continue;
+        pen(l.colour, l.style, l.penWidth);
+        p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+    }
+    for (size_t i = std::max(from, lines); i < to; ++i) {
+        const GeoCircle& c = doc_.circles[i - lines];
+        if (!c.visible) continue;
+        pen(c.colour, c.style, c.penWidth);
+        p.drawEllipse(QPointF(c.cx(), c.cy()), c.r(), c.r());
+    }
+}
+
+void FormGeoCAD::paintTrace(QPainter& p) const {
+    if (!check_[0]->isChecked() || !mouseSeen_) return;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const GeoLimits& l = doc_.limits;
+    QPen trace(QColor(128, 128, 128));
+    trace.setCosmetic(true);
+    trace.setStyle(Qt::DotLine);
+    p.setPen(trace);
+    p.drawLine(QPointF(l.xmin, mouse_.y()), QPointF(l.xmax, mouse_.y()));
+    p.drawLine(QPointF(mouse_.x(), l.ymin), QPointF(mouse_.x(), l.ymax));
+}
+
+size_t FormGeoCAD::liveObject() const {
+    const size_t lines = doc_.lines.size();
+    switch (mode_) {
+    case Mode::DrawLine:
+        return lines - 1;
+    case Mode::MoveLine:
+        return size_t(selected_.index);
+    case Mode::DrawCircle:
+        return lines + doc_.circles.size() - 1;
+    case Mode::MoveCircle:
+        return lines + size_t(selected_.index);
+    case Mode::Idle:
+        break;
+    }
+    return kNoObject;
+}
+
+void FormGeoCAD::repaintArea(bool objectsChanged) {
+    const size_t live = liveObject();
+    if (objectsChanged || live != keptLive_) {
+        keptLive_ = live;
+        area_->refreshLayers();
+    } else {
+        area_->update();
     }
 }
 
@@ -445,7 +531,7 @@ void FormGeoCAD::applyToSelection() {
         GeoCircle& c = doc_.circles[size_t(selected_.index)];
         c.colour = colour_, c.style = style_, c.penWidth = penWidth_;
     }
-    area_->update();
+    repaintArea(selected_.kind != GeoKind::None);
 }
 
 // ---- the mouse ----
@@ -513,7 +599,7 @@ void FormGeoCAD::mouseMove(double x, double y) {
     case Mode::Idle:
         break;
     }
-    area_->update();
+    repaintArea();
 }
 
 void FormGeoCAD::leftClick(double x, double y) {
@@ -543,7 +629,7 @@ void FormGeoCAD::leftClick(double x, double y) {
         }
         showMeasurement();
     }
-    area_->update();
+    repaintArea();
 }
 
 void FormGeoCAD::rightClick(double x, double y) {
@@ -553,7 +639,7 @@ void FormGeoCAD::rightClick(double x, double y) {
         clearSelection();
     else
         select(hit);
-    area_->update();
+    repaintArea();
 }
 
 void FormGeoCAD::handleReleased(int handle) {
@@ -579,13 +665,14 @@ void FormGeoCAD::handleReleased(int handle) {
         }
         handle_[handle - 1]->setCursor(Qt::CrossCursor);
         showMeasurement();
+        repaintArea();
         return;
     } else {
         return;
     }
     endModes();
     placeHandles();
-    area_->update();
+    repaintArea();
 }
 
 bool FormGeoCAD::eventFilter(QObject* watched, QEvent* event) {
@@ -625,14 +712,14 @@ void FormGeoCAD::Delete() {
     if (selected_.kind == GeoKind::Line) doc_.lines[size_t(selected_.index)].visible = false;
     if (selected_.kind == GeoKind::Circle) doc_.circles[size_t(selected_.index)].visible = false;
     clearSelection();
-    area_->update();
+    repaintArea(true);
 }
 
 void FormGeoCAD::Clear() {
     doc_.lines.clear();
     doc_.circles.clear();
     clearSelection();
-    area_->update();
+    repaintArea(true);
 }
 
 void FormGeoCAD::Save() {
@@ -652,7 +739,7 @@ void FormGeoCAD::Load() {
     const std::optional<QString> path = chooseOpenFile(this, tr("Load"), QString(), kFilter);
     if (!path) return;
     const FileRead file = readFile(*path);
-    const std::optional<GeoDrawing> loaded =
+    std::optional<GeoDrawing> loaded =
         file.ok && !file.truncated ? readGca(file.bytes) : std::nullopt;
     if (!loaded) {
         showMessage(this, QStringLiteral("File Open Error!"), QApplication::applicationName(),
@@ -660,7 +747,7 @@ void FormGeoCAD::Load() {
         return;
     }
     Clear();
-    doc_ = *loaded;
+    doc_ = std::move(*loaded);
     applyScale();
 }
 

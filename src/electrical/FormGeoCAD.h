@@ -42,6 +42,11 @@ public:
     // The picture Copy puts on the clipboard: the grid (when on) and every visible object.
     QImage copyPicture() const;
 
+    // On (the default), the finished objects are drawn once into a picture that every repaint
+    // reuses, and only the object following the mouse and the trace are painted again. Off,
+    // every repaint paints every object: the two are compared by the tests and benchmarks.
+    void setPaintCache(bool on);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -53,6 +58,15 @@ private:
     void applyScale();
     double snap(double v) const;
     void paintObjects(QPainter& p, bool withTrace) const;
+    // Objects in paint order (every line, then every circle) from `from` up to before `to`.
+    void paintObjectRange(QPainter& p, size_t from, size_t to) const;
+    void paintTrace(QPainter& p) const;
+    // The place in paint order of the object that follows the mouse; kNoObject when none.
+    size_t liveObject() const;
+    size_t objectCount() const { return doc_.lines.size() + doc_.circles.size(); }
+    // Repaints the drawing; its kept objects are drawn again when `objectsChanged` or when
+    // another object follows the mouse.
+    void repaintArea(bool objectsChanged = false);
     void placeHandles();
     void showHandles(bool shown);
     void select(GeoHit hit);
@@ -82,6 +96,8 @@ private:
     double g_ = 1;
     QPointF mouse_;
     bool mouseSeen_ = false;
+    static constexpr size_t kNoObject = size_t(-1);
+    size_t keptLive_ = kNoObject; // the object left out of the kept picture
 
     QLineEdit* xmin_;
     QLineEdit* xmax_;

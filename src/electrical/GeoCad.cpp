@@ -154,12 +154,13 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
-std::vector<std::string_view> split(std::string_view s, char sep) {
-    std::vector<std::string_view> out;
+// The trimmed fields of one record, into `out` (its storage kept from record to record).
+void split(std::string_view s, char sep, std::vector<std::string_view>& out) {
+    out.clear();
     for (;;) {
         const size_t at = s.find(sep);
         out.push_back(trim(s.substr(0, at)));
-        if (at == std::string_view::npos) return out;
+        if (at == std::string_view::npos) return;
         s.remove_prefix(at + 1);
     }
 }
@@ -215,19 +216,20 @@ std::string writeGca(const GeoDrawing& d) {
 }
 
 std::optional<GeoDrawing> readGca(std::string_view text) {
-    std::vector<std::string_view> rows = split(text, '\n');
-    while (!rows.empty() && rows.back().empty())
-        rows.pop_back();
-    size_t row = 0;
-    auto next = [&](size_t fields) -> std::optional<std::vector<std::string_view>> {
-        if (row >= rows.size()) return std::nullopt;
-        std::vector<std::string_view> f = split(rows[row++], ',');
-        if (f.size() != fields) return std::nullopt;
-        return f;
+    // Read record by record: a drawing of ten thousand objects is read while the user waits.
+    std::string_view rest = text;
+    auto blank = [](std::string_view s) { return s.find_first_not_of('\n') == s.npos; };
+    std::vector<std::string_view> fields;
+    auto next = [&](size_t count) -> const std::vector<std::string_view>* {
+        if (blank(rest)) return nullptr; // only empty lines are left
+        const size_t end = rest.find('\n');
+        split(rest.substr(0, end), ',', fields);
+        rest.remove_prefix(end == rest.npos ? rest.size() : end + 1);
+        return fields.size() == count ? &fields : nullptr;
     };
 
     GeoDrawing d;
-    const auto first = next(4);
+    const auto* first = next(4);
     if (!first) return std::nullopt;
     GeoLimits& l = d.limits;
     if (!number((*first)[0], l.xmin) || !number((*first)[1], l.ymax) ||
@@ -238,10 +240,10 @@ std::optional<GeoDrawing> readGca(std::string_view text) {
         return std::nullopt;
 
     size_t n = 0;
-    auto counted = next(1);
+    const auto* counted = next(1);
     if (!counted || !count((*counted)[0], n)) return std::nullopt;
     for (size_t i = 0; i < n; ++i) { // grows by record, never by the count
-        const auto f = next(8);
+        const auto* f = next(8);
         GeoLine g;
         if (!f || !number((*f)[0], g.x1) || !number((*f)[1], g.x2) || !number((*f)[2], g.y1) ||
             !number((*f)[3], g.y2) || !attributes(*f, 4, g.colour, g.style, g.penWidth, g.visible))
@@ -251,7 +253,7 @@ std::optional<GeoDrawing> readGca(std::string_view text) {
     counted = next(1);
     if (!counted || !count((*counted)[0], n)) return std::nullopt;
     for (size_t i = 0; i < n; ++i) {
-        const auto f = next(7);
+        const auto* f = next(7);
         GeoCircle c;
         if (!f || !number((*f)[0], c.left) || !number((*f)[1], c.top) ||
             !number((*f)[2], c.width) ||
@@ -259,7 +261,7 @@ std::optional<GeoDrawing> readGca(std::string_view text) {
             return std::nullopt;
         d.circles.push_back(c);
     }
-    if (row != rows.size()) return std::nullopt;
+    if (!blank(rest)) return std::nullopt;
     return d;
 }
 

@@ -371,6 +371,223 @@ TEST_F(GeoCadWindow, CopyHasTheVisibleObjectsOnly) {
     EXPECT_EQ(at(5, 7), QColor(Qt::white)); // the deleted line
 }
 
+// The finished objects are drawn once and kept; a repaint shows exactly what painting every
+// object again shows, pixel for pixel, in every state that changes what is kept or what is
+// painted over it.
+class GeoCadKeptPicture : public GeoCadWindow {
+protected:
+    int step = 0;
+    // The area's picture with the kept objects, by painting them all, and as saved.
+    void same(const char* what) {
+        SCOPED_TRACE(what);
+        QApplication::processEvents();
+        const QImage kept = w->area()->grab().toImage();
+        const QString saved = dir.filePath(QStringLiteral("shown%1.png").arg(++step));
+        ASSERT_TRUE(w->area()->writePicture(saved));
+        w->setPaintCache(false);
+        const QImage full = w->area()->grab().toImage();
+        w->setPaintCache(true);
+        w->area()->grab(); // kept again now: the next step must find out what it changed
+        ASSERT_FALSE(full.isNull());
+        EXPECT_TRUE(kept == full) << differing(kept, full);
+        EXPECT_TRUE(QImage(saved).convertToFormat(full.format()) == full);
+    }
+    // The whole window, the area at its place in it.
+    void sameWindow(const char* what) {
+        SCOPED_TRACE(what);
+        QApplication::processEvents();
+        const QImage kept = w->grab().toImage();
+        w->setPaintCache(false);
+        const QImage full = w->grab().toImage();
+        w->setPaintCache(true);
+        w->area()->grab();
+        EXPECT_TRUE(kept == full) << differing(kept, full);
+    }
+    static std::string differing(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return "sizes differ";
+        int n = 0;
+        QPoint first;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y) && n++ == 0) first = QPoint(x, y);
+        return std::to_string(n) + " pixels differ, the first at " + std::to_string(first.x()) +
+               "," + std::to_string(first.y());
+    }
+    void move(double x, double y) {
+        QTest::mouseMove(w->area(), w->area()->toPixel(QPointF(x, y)).toPoint());
+    }
+    // Lines and circles of every style, width and many colours over each other, one hidden;
+    // `inside` keeps them off the area's edges.
+    void drawMany(bool inside) {
+        const char* styles[] = {"1 - Line", "2 - Dashed", "3 - Dotted", "4 - Dot-Dash"};
+        int colour = 0;
+        setColourChooser([&colour](QWidget*, const QColor&) {
+            return std::optional<QColor>(QColor::fromRgb(QRgb(colour)));
+        });
+        const double k = inside ? 0.5 : 1;
+        for (int i = 0; i < 24; ++i) {
+            chooseItem("Combo1(0)", i % 3 == 2 ? "Circle" : "Line");
+            chooseItem("Combo1(1)", QString::number(i % 5 + 1));
+            chooseItem("Combo1(2)", styles[i % 4]);
+            colour = (i * 0x2468ac + 0x3311) & 0xffffff;
+            QTest::mouseClick(c("LabelFarbe1"), Qt::LeftButton);
+            const double a = 5 + k * (0.37 * i - 5), b = 5 + k * (4.6 - 0.41 * i);
+            if (i % 3 == 2) {
+                w->leftClick(a, b);
+                w->leftClick(a + k * (1.3 + i % 4), b);
+            } else {
+                line(a - 2 * k, b, 5 + k * (6 - 0.37 * i), 5 + k * (0.3 * i - 4));
+            }
+        }
+        select(GeoKind::Line, 3);
+        QTest::mouseClick(c<QPushButton>("Command1(4)"), Qt::LeftButton);
+        setColourChooser({});
+    }
+    // A right click on the object, where no other is hit first.
+    void select(GeoKind kind, int index) {
+        const GeoLimits& lim = w->drawing().limits;
+        const double t = 0.02 * (lim.ymax - lim.ymin);
+        for (double f = 0.05; f < 1; f += 0.05) {
+            QPointF at;
+            if (kind == GeoKind::Line) {
+                const GeoLine& l = w->drawing().lines.at(size_t(index));
+                at = QPointF(l.x1 + f * (l.x2 - l.x1), l.y1 + f * (l.y2 - l.y1));
+            } else {
+                const GeoCircle& c = w->drawing().circles.at(size_t(index));
+                at = QPointF(c.cx() + c.r() * std::cos(6.28 * f),
+                             c.cy() + c.r() * std::sin(6.28 * f));
+            }
+            const GeoHit hit = hitTest(w->drawing(), at.x(), at.y(), t);
+            if (hit.kind == kind && hit.index == index) {
+                w->rightClick(at.x(), at.y());
+                return;
+            }
+        }
+        FAIL() << "no place selects it";
+    }
+    // Every state of the drawing that changes what is kept or what is painted over it.
+    template <class Check> void throughEveryState(Check check) {
+        check("a drawing");
+        c<QCheckBox>("Check1(1)")->setChecked(true);
+        check("the grid on");
+        c<QCheckBox>("Check1(0)")->setChecked(true);
+        move(4.2, 6.1);
+        check("the trace");
+
+        // A line being drawn lies under the circles drawn before it, as always.
+        chooseItem("Combo1(0)", "Line");
+        chooseItem("Combo1(1)", "3");
+        chooseItem("Combo1(2)", "2 - Dashed");
+        mouse(Qt::LeftButton, 0.5, 0.5);
+        move(8.7, 9.1);
+        check("a line being drawn");
+        mouse(Qt::LeftButton, 9.1, 8.2);
+        check("the line drawn");
+        chooseItem("Combo1(0)", "Circle");
+        mouse(Qt::LeftButton, 5, 5);
+        move(7.4, 6);
+        check("a circle being drawn");
+        mouse(Qt::LeftButton, 7.4, 6);
+
+        // A handle carried: its object between those before and after it.
+        select(GeoKind::Line, 5);
+        ASSERT_EQ(w->selection().kind, GeoKind::Line);
+        check("a line selected, with its handles");
+        QTest::mouseClick(c("LabelSelect(2)"), Qt::LeftButton);
+        move(3.3, 1.7);
+        check("a line's handle carried");
+        QTest::mouseClick(c("LabelSelect(2)"), Qt::LeftButton);
+        check("the handle put down");
+        select(GeoKind::Circle, 2);
+        ASSERT_EQ(w->selection().kind, GeoKind::Circle);
+        QTest::mouseClick(c("LabelSelect(1)"), Qt::LeftButton);
+        move(6.2, 2.9);
+        check("a circle carried by its centre");
+        QTest::mouseClick(c("LabelSelect(1)"), Qt::LeftButton);
+        check("the circle put down");
+        chooseItem("Combo1(1)", "5");
+        check("the selected circle's width changed");
+
+        setLimits("-1", "11", "-1");
+        check("new limits");
+        w->area()->setFixedSize(w->area()->width() - 37, w->area()->height() - 21);
+        check("a smaller area");
+        QTest::mouseClick(c<QPushButton>("Command1(4)"), Qt::LeftButton);
+        check("the circle deleted");
+        c<QCheckBox>("Check1(1)")->setChecked(false);
+        check("the grid off");
+        QTest::mouseClick(c<QPushButton>("Command1(3)"), Qt::LeftButton);
+        check("cleared");
+    }
+};
+
+TEST_F(GeoCadKeptPicture, ShowsWhatPaintingEveryObjectShows) {
+    drawMany(false);
+    throughEveryState([this](const char* what) { same(what); });
+}
+
+// With nothing cut by the area's edge, the area at its place in the window is the same too.
+TEST_F(GeoCadKeptPicture, TheWindowShowsWhatPaintingEveryObjectShows) {
+    drawMany(true);
+    throughEveryState([this](const char* what) { sameWindow(what); });
+}
+
+// Where the area's edge cuts a dotted circle, the dots the window shows depend on the
+// picture they are drawn into; the kept picture is the area's own, so the window shows
+// exactly what Save picture writes.
+TEST_F(GeoCadKeptPicture, TheWindowShowsTheSavedPicture) {
+    chooseItem("Combo1(0)", "Circle");
+    chooseItem("Combo1(2)", "3 - Dotted");
+    for (double r : {2.7, 3.9, 5.3}) {
+        w->leftClick(0.6, 8.9);
+        w->leftClick(0.6 + r, 8.9);
+    }
+    QApplication::processEvents();
+    const QString path = dir.filePath(QStringLiteral("shown.png"));
+    ASSERT_TRUE(w->area()->writePicture(path));
+    const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const QImage window = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = window.devicePixelRatio();
+    const QImage inWindow =
+        window.copy(QRectF(QPointF(w->area()->mapTo(w.get(), QPoint(0, 0))) * ratio,
+                           QSizeF(w->area()->size()) * ratio)
+                        .toRect());
+    EXPECT_TRUE(inWindow == saved) << differing(inWindow, saved);
+}
+
+// The pointer moving while a line is drawn paints that line and the trace over the kept
+// objects: they are not drawn again until they change.
+TEST_F(GeoCadKeptPicture, APointerMoveKeepsTheFinishedObjects) {
+    drawMany(false);
+    c<QCheckBox>("Check1(0)")->setChecked(true);
+    mouse(Qt::LeftButton, 1, 1);
+    move(2, 2);
+    QApplication::processEvents();
+    DrawingArea* area = w->area();
+    const int builds = area->layerBuilds();
+    for (int i = 0; i < 20; ++i) {
+        move(2 + 0.3 * i, 7 - 0.2 * i);
+        area->repaint();
+    }
+    EXPECT_EQ(area->layerBuilds(), builds);
+    EXPECT_NEAR(w->drawing().lines.back().x2, 7.7, 0.05);
+    mouse(Qt::LeftButton, 7.7, 3.2); // the line is finished: kept from now on
+    area->repaint();
+    EXPECT_EQ(area->layerBuilds(), builds + 1);
+}
+
+// Written as a drawing, the picture has the kept objects as lines of their own colour.
+TEST_F(GeoCadKeptPicture, TheSvgHasTheKeptObjects) {
+    setColourChooser([](QWidget*, const QColor&) { return std::optional<QColor>(Qt::magenta); });
+    QTest::mouseClick(c("LabelFarbe1"), Qt::LeftButton);
+    line(1, 1, 9, 9);
+    const QString path = dir.filePath(QStringLiteral("drawing.svg"));
+    ASSERT_TRUE(w->area()->writePicture(path));
+    QFile svg(path);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("stroke=\"#ff00ff\""));
+}
+
 // Squeezed to its smallest, the window still shows the whole drawing and its scale bar.
 TEST_F(GeoCadWindow, NeverNarrowerThanTheDrawing) {
     FormGeoCAD small;
