@@ -1,5 +1,6 @@
 // A plotter's inner loop: assign X, evaluate one fixed formula, next abscissa. The same formula
 // runs four ways so the engine's cost can be read against muparser's own and plain C++.
+#include "core/NumberText.h"
 #include "formula/ScriptEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -7,7 +8,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -123,69 +126,102 @@ static void BM_PlainCpp(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainCpp);
 
-// A table of plotter formulas, each run three ways on the same 1000 abscissas: the engine,
-// muparser as it comes (its optimizer on) and muparser with its optimizer off. The optimizer
-// regroups constants ("x+2*x+...+16*x" becomes one multiplication by 136), which the engine
-// must not do because the rounding would change; the third column is the comparison for those.
+// A table of formulas, each run three ways on the same 1000 abscissas: the engine, muparser as
+// it comes (its optimizer on) and muparser with its optimizer off. The engine computes the
+// values of muparser with its optimizer (like terms gathered, constant parts folded, x^2 to x^4
+// by multiplication); every case checks that the engine's number text of every value equals
+// the one of muparser's value. The summary after the run gives, per formula, the ratio of
+// muparser's time (optimizer on) to the engine's: above 1, the engine is faster.
 namespace {
 
-const char* const kTable[] = {
-    "1/(1+x^2)",
-    "3*x^5-2*x^4+x^3-7*x^2+5*x-11",
-    "((((3*x-2)*x+1)*x-7)*x+5)*x-11",
-    "x/1+x/2+x/3+x/4+x/5+x/6+x/7+x/8+x/9+x/10+x/11+x/12+x/13+x/14+x/15+x/16+x/17+x/18+x/19+x/20",
-    "sin(cos(exp(x/10)))",
-    "x+2*x+3*x+4*x+5*x+6*x+7*x+8*x+9*x+10*x+11*x+12*x+13*x+14*x+15*x+16*x",
-    "x^2-y^2",
-    "3*cos(3*x)*sin(5*x)*sin(x)",
-    "x^2/2",
-    "sqrt(x)*ln(x)+exp(-x)/(1+x)",
+struct TableFormula {
+    const char* kind;
+    const char* text; // read alike by the engine and by muparser
+};
+
+const TableFormula kTable[] = {
+    {"plotter default", "x^2"},
+    {"plotter default", "10*x^4-12*x^3"},
+    {"plotter default", "2*x^2-3*x+1"},
+    {"plotter default", "1/2*x^2-x-1.5"},
+    {"plotter default", "3*cos(3*x)*sin(5*x)*sin(x)"},
+    {"powers", "x^3-3*x+1"},
+    {"powers", "3*x^5-2*x^4+x^3-7*x^2+5*x-11"},
+    {"Horner", "((((3*x-2)*x+1)*x-7)*x+5)*x-11"},
+    {"rational", "(x+1)*(x-1)/(x*x+2)"},
+    {"rational", "1/(1+x^2)"},
+    {"rational", "(2*x^2-3)/(x^3+x+1)"},
+    {"like terms", "x+2*x+3*x+4*x+5*x+6*x+7*x+8*x+9*x+10*x+11*x+12*x+13*x+14*x+15*x+16*x"},
+    {"like terms", "x/1+x/2+x/3+x/4+x/5+x/6+x/7+x/8+x/9+x/10+x/11+x/12+x/13+x/14+x/15+x/16"},
+    {"like terms", "x*x*x*x*x*x"},
+    {"like terms", "2*x*3*x*4*x/5"},
+    {"constants", "2*3.14159265358979*x/360+sqrt(2)*exp(1)"},
+    {"nested functions", "sin(cos(exp(x/10)))"},
+    {"nested functions", "sqrt(x)*ln(x)+exp(-x)/(1+x)"},
+    {"3D default", "x^2-y^2"},
+    {"3D default", "sin(sqrt(x^2+y^2))/sqrt(x^2+y^2)"},
+    {"3D default", "exp(-(x^2+y^2)/8)*10"},
+    {"3D default", "x^3-3*x*y^2"},
 };
 constexpr int kTableSize = static_cast<int>(sizeof kTable / sizeof kTable[0]);
+constexpr int kPoints = 1000;
 
 double tableX(int i) {
     return i * 0.001 + 0.25;
 }
+// y steps once every 40 abscissas, as the 3D plotter's rows do.
+double tableY(int i) {
+    return 0.75 - (i / 40) * 0.0625;
+}
 
-// Both sides must compute the same function, or the figures compare nothing.
-template <class F> bool sameFunction(const char* text, F&& f) {
+// Every value's number text (15 significant digits) against muparser's with its optimizer.
+template <class F> std::string firstDifference(const char* text, F&& value) {
     mu::Parser reference;
-    double x = 0, y = 0.5;
+    double x = 0, y = 0;
     reference.DefineVar("x", &x);
     reference.DefineVar("y", &y);
     reference.SetExpr(text);
-    for (int i = 0; i < 1000; i += 37) {
+    for (int i = 0; i < kPoints; ++i) {
         x = tableX(i);
-        const double want = reference.Eval();
-        if (std::fabs(f(x) - want) > 1e-12 * std::fmax(1.0, std::fabs(want))) return false;
+        y = tableY(i);
+        const std::string want = vuvovo::numberText(reference.Eval());
+        const std::string got = vuvovo::numberText(value(x, y));
+        if (got != want)
+            return "x = " + std::to_string(x) + ": engine " + got + ", muparser " + want;
     }
-    return true;
+    return {};
 }
 
-void tableEngine(benchmark::State& state) {
-    const char* text = kTable[state.range(1)];
+// The plotters' loop: y set once a row, x for every point. A prepared formula as the plotters
+// use it, or the text given to each Eval.
+void tableEngine(benchmark::State& state, bool prepared) {
+    const char* text = kTable[state.range(1)].text;
     const std::string expression = text;
     vuvovo::ScriptEngine engine;
     engine.setVariable("y", 0.5);
     engine.setVariable("x", 0.5);
+    const vuvovo::ScriptEngine::Formula formula = engine.prepare(expression);
+    const auto eval = [&] { return prepared ? engine.Eval(formula) : engine.Eval(expression); };
     double sum = 0;
     for (auto _ : state)
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < kPoints; ++i) {
+            if (i % 40 == 0) engine.setVariable("y", tableY(i));
             engine.setVariable("x", tableX(i));
-            sum += engine.Eval(expression);
+            sum += eval();
         }
     benchmark::DoNotOptimize(sum);
-    if (!sameFunction(text, [&](double x) {
-            engine.setVariable("x", x);
-            return engine.Eval(expression);
-        }))
-        state.SkipWithError("wrong value");
-    state.SetLabel(std::string("engine ") + text);
-    state.SetItemsProcessed(state.iterations() * 1000);
+    const std::string difference = firstDifference(text, [&](double x, double y) {
+        engine.setVariable("y", y);
+        engine.setVariable("x", x);
+        return eval();
+    });
+    if (!difference.empty()) state.SkipWithError(("number text differs at " + difference).c_str());
+    state.SetLabel((prepared ? "engine " : "engine-text ") + std::string(text));
+    state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
 void tableMuparser(benchmark::State& state, bool optimizer) {
-    const char* text = kTable[state.range(1)];
+    const char* text = kTable[state.range(1)].text;
     mu::Parser parser;
     double x = 0.5, y = 0.5;
     parser.DefineVar("x", &x);
@@ -194,30 +230,99 @@ void tableMuparser(benchmark::State& state, bool optimizer) {
     parser.SetExpr(text);
     double sum = 0;
     for (auto _ : state)
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < kPoints; ++i) {
+            if (i % 40 == 0) y = tableY(i);
             x = tableX(i);
             sum += parser.Eval();
         }
     benchmark::DoNotOptimize(sum);
-    if (!sameFunction(text, [&](double v) {
-            x = v;
-            return parser.Eval();
-        }))
-        state.SkipWithError("wrong value");
     state.SetLabel((optimizer ? "muparser " : "muparser-noopt ") + std::string(text));
-    state.SetItemsProcessed(state.iterations() * 1000);
+    state.SetItemsProcessed(state.iterations() * kPoints);
 }
 
 } // namespace
 
-// Arguments: the way (0 the engine, 1 muparser, 2 muparser without its optimizer), then the
-// formula; the way varies fastest, so the three figures of a formula run one after the other.
+// Arguments: the way (0 the engine with a prepared formula, 1 muparser, 2 muparser without its
+// optimizer, 3 the engine given the text each time), then the formula; the way varies
+// fastest, so the figures of a formula run one after the other.
 static void BM_Table(benchmark::State& state) {
-    if (state.range(0) == 0)
-        tableEngine(state);
+    if (state.range(0) == 0 || state.range(0) == 3)
+        tableEngine(state, state.range(0) == 0);
     else
         tableMuparser(state, state.range(0) == 1);
 }
 BENCHMARK(BM_Table)
-    ->ArgsProduct({{0, 1, 2}, benchmark::CreateDenseRange(0, kTableSize - 1, 1)})
+    ->ArgsProduct({{0, 1, 2, 3}, benchmark::CreateDenseRange(0, kTableSize - 1, 1)})
     ->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The console report, then per formula of the table: CPU time per value of each way (the
+// median where the run has repetitions) and muparser's time over the engine's.
+class TableSummary : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            if (name.rfind("BM_Table/", 0) != 0 || run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            int way = 0, formula = 0;
+            if (std::sscanf(name.c_str(), "BM_Table/%d/%d", &way, &formula) != 2) continue;
+            if (way < 0 || way > 3 || formula < 0 || formula >= kTableSize) continue;
+            Cell& cell = cells_[formula][way];
+            // A median replaces the single runs of its repetitions.
+            if (median || !cell.median)
+                cell = {run.GetAdjustedCPUTime() * nanosecondsPer(run.time_unit) / kPoints, median};
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        bool any = false;
+        for (int f = 0; f < kTableSize; ++f)
+            any = any || (cells_[f][0].ns > 0 && cells_[f][1].ns > 0);
+        if (!any) return;
+        std::printf("\nns per value; ratio = muparser (optimizer on) / engine with a prepared "
+                    "formula, text ratio = the same for the engine given the text each time\n");
+        std::printf("%-17s %8s %8s %8s %6s %8s %6s  %s\n", "kind", "engine", "muparser", "noopt",
+                    "ratio", "by text", "ratio", "formula");
+        for (int f = 0; f < kTableSize; ++f) {
+            const Cell* c = cells_[f];
+            if (c[0].ns <= 0 || c[1].ns <= 0) continue;
+            std::printf("%-17s %8.2f %8.2f %8.2f %6.2f %8.2f %6.2f  %s\n", kTable[f].kind, c[0].ns,
+                        c[1].ns, c[2].ns, c[1].ns / c[0].ns, c[3].ns,
+                        c[3].ns > 0 ? c[1].ns / c[3].ns : 0.0, kTable[f].text);
+        }
+    }
+
+private:
+    struct Cell {
+        double ns = 0;
+        bool median = false;
+    };
+    static double nanosecondsPer(benchmark::TimeUnit unit) {
+        switch (unit) {
+        case benchmark::kSecond:
+            return 1e9;
+        case benchmark::kMillisecond:
+            return 1e6;
+        case benchmark::kMicrosecond:
+            return 1e3;
+        default:
+            return 1;
+        }
+    }
+    Cell cells_[kTableSize][4];
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TableSummary reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -63,12 +64,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vuvovo::ScriptEngine& s = engine();
     const std::string text(reinterpret_cast<const char*>(data), size);
 
-    // The same expression gives the same outcome every time (the engine recompiles after the
-    // first run and keeps a cache).
+    // The same expression gives the same outcome every time (the engine compiles it once and
+    // keeps a cache), and so does the expression prepared as a formula.
     const Outcome first = outcome([&] { return s.Eval(text); }, text);
     for (int run = 0; run < 2; ++run)
         if (!same(first, outcome([&] { return s.Eval(text); }, text)))
             fail("repeated Eval disagrees", text);
+    std::optional<vuvovo::ScriptEngine::Formula> prepared;
+    try {
+        prepared = s.prepare(text);
+    } catch (const vuvovo::CalcError& e) {
+        if (e.number() != 13 || first.error != 13) fail("prepare refuses what Eval reads", text);
+    }
+    if (prepared && !same(first, outcome([&] { return s.Eval(*prepared); }, text)))
+        fail("the prepared formula disagrees with Eval", text);
 
     // A plotter's loop: x set again and again, the formula kept. Each value must be what an
     // engine that sees the formula for the first time computes, faults and their numbers
@@ -81,9 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const vuvovo::CalcError&) {
         hasV = false;
     }
-    for (double x : {0.0, -1.0, 1e-200, 3e155, 1e308, -2.5}) {
+    for (double x : {0.0, -1.0, 1e-200, 3e155, 1e308, -2.5, 1e8, -3e150}) {
         s.setVariable("x", x);
         const Outcome looped = outcome([&] { return s.Eval(text); }, text);
+        if (prepared && !same(looped, outcome([&] { return s.Eval(*prepared); }, text)))
+            fail("the prepared formula disagrees with Eval for a new x", text);
         vuvovo::ScriptEngine fresh;
         seed(fresh);
         if (hasV) fresh.setVariable("v", v);

@@ -1,11 +1,13 @@
 #include "formula/ScriptEngine.h"
 
 #include "core/CheckedMath.h"
+#include "formula/EngineFold.h"
 #include "formula/EngineProgram.h"
 
 #include <muParserBase.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -112,21 +114,14 @@ double numberValue(const char* b, const char* e) {
     return 0.0;
 }
 
-// Each expression is compiled up to three times, because a callback per operation makes a
-// plotter's formula about half again slower than muparser's own inline arithmetic:
-// - a fast parser uses muparser's inline "+", "-", "*" and "/", which do not check;
-// - a checked parser, built on the first need, routes every operation through the checked
-//   helpers;
-// - after the fast parser's first clean run, a program translated from its bytecode (see
-//   below) takes its place, by the same rules.
-// Variables and number literals are always finite, every callback refuses inf and nan as input
-// and never returns them, and inline "+", "-" and "*" pass them on. Only inline division can
-// turn one back into a finite number (c/inf is 0), so normalise() writes "%", a division that
-// refuses a divisor that is not finite, wherever the divisor is itself inline arithmetic, and
-// keeps muparser's own "/" for a number, a variable, a call or a power. So when the fast parser
-// returns a finite value without throwing, the checked parser would have returned the same
-// value; on anything else (an exception, inf, nan) the checked parser runs and its outcome
-// counts, which also gets the error number of the first failing operation right.
+// Each expression is parsed once by muparser (without its optimizer, so its bytecode holds every
+// operation as written) and folded as muparser's optimizer folds it (formula/EngineFold.h).
+// The folded form is evaluated in two ways with the same values:
+// - a compiled program (formula/EngineProgram.h), which does not check and so returns inf or
+//   nan where anything went wrong on the way (and nan where a fault could hide);
+// - the checked evaluation, which throws the error number of the first fault. It runs when
+//   the program gives no finite value, and for forms that have no program.
+// The parser itself only names the operations: its callbacks are the plain functions.
 
 [[noreturn]] void notFinite() {
     throw CalcError(ErrOverflow);
@@ -138,29 +133,15 @@ template <double (*f)(double)> double guarded(double x) {
     return f(x);
 }
 
-double add(double a, double b) {
-    return checked(a + b);
-}
-double subtract(double a, double b) {
-    return checked(a - b);
-}
-double multiply(double a, double b) {
-    return checked(a * b);
-}
-double divide(double a, double b) {
-    if (!std::isfinite(a) || !std::isfinite(b)) notFinite();
-    return checkedDiv(a, b);
+// The engine's power, plain and checked: an exponent of 2 multiplies (the plotters' favourite;
+// correctly rounded, and cheaper than pow).
+double powerValue(double a, double b) {
+    return b == 2.0 ? a * a : std::pow(a, b);
 }
 double power(double a, double b) {
     if (!std::isfinite(a) || !std::isfinite(b)) notFinite();
-    if (b == 2.0) return checked(a * a); // the plotters' favourite; same value as pow, cheaper
+    if (b == 2.0) return checked(a * a);
     return checkedPow(a, b);
-}
-// The fast parser's division where the divisor could hide a fault; the rest is left to the
-// checked parser.
-double divideByFinite(double a, double b) {
-    if (!std::isfinite(b)) notFinite();
-    return a / b;
 }
 double negate(double a) {
     return -a;
@@ -277,8 +258,8 @@ constexpr engine::Function kFunctions[] = {
     {"sgn", guarded<signum>, signum},
 };
 
-// What a compiled program may stand in for.
-const engine::Callbacks kCallbacks{power, divideByFinite, negate, kFunctions};
+// What the parser's bytecode names, and the checked forms.
+const engine::Operations kOperations{powerValue, power, negate, kFunctions};
 
 bool isFunction(std::string_view lowerName) {
     for (const auto& f : kFunctions)
@@ -288,16 +269,13 @@ bool isFunction(std::string_view lowerName) {
 
 // A muparser with our grammar only: no constants, strings, stream-read numbers or functions of
 // its own. Its input comes from normalise(): lower-case names, at most one sign in front of
-// each operand, "%" for a division that must see its divisor (see above) and "#" for power
-// (names muparser has no built-in meaning for, so both kinds of parser read the same text).
+// each operand, and "#" for power (a name muparser has no built-in meaning for).
 class EngineParser final : public mu::ParserBase {
 public:
-    explicit EngineParser(bool checkedArithmetic) : checkedArithmetic_(checkedArithmetic) {
+    EngineParser() {
         AddValIdent(&readValue);
         Init();
-        // No optimizer to begin with: the checked parser works strictly from left to right (so
-        // the first fault names the error, even in a constant part), and the fast parser gets
-        // it only when optimizerIsExact() allows.
+        // Every operation as written: the folding is the engine's own (see above).
         EnableOptimizer(false);
         // The separator is never used (no function takes two arguments); keeping it apart from
         // any decimal point stops muparser's locale check from refusing every expression.
@@ -307,29 +285,17 @@ public:
 protected:
     void InitCharSets() override {
         DefineNameChars("0123456789abcdefghijklmnopqrstuvwxyz");
-        DefineOprtChars("+-*/%#");
+        DefineOprtChars("+-*/#");
         DefineInfixOprtChars("-~");
     }
     void InitFun() override {
         for (const auto& f : kFunctions)
-            DefineFun(f.name, f.callback);
+            DefineFun(f.name, f.plain);
     }
     void InitConst() override {}
     void InitOprt() override {
-        if (checkedArithmetic_) {
-            EnableBuiltInOprt(false);
-            DefineOprt("+", add, mu::prADD_SUB, mu::oaLEFT, true);
-            DefineOprt("-", subtract, mu::prADD_SUB, mu::oaLEFT, true);
-            DefineOprt("*", multiply, mu::prMUL_DIV, mu::oaLEFT, true);
-            DefineOprt("/", divide, mu::prMUL_DIV, mu::oaLEFT, true);
-            DefineOprt("%", divide, mu::prMUL_DIV, mu::oaLEFT, true);
-        } else {
-            DefineOprt("%", divideByFinite, mu::prMUL_DIV, mu::oaLEFT, true);
-        }
-        // Power is a callback in both: it groups from the left, which muparser's own "^" does
-        // not, and muparser computes x^3 and x^4 by repeated multiplication, which rounds
-        // differently from pow.
-        DefineOprt("#", power, mu::prPOW, mu::oaLEFT, true);
+        // Power groups from the left, which muparser's own "^" does not.
+        DefineOprt("#", powerValue, mu::prPOW, mu::oaLEFT, true);
         // A sign binds below "^" (-2^2 = -4) ...
         DefineInfixOprt("-", negate, mu::prINFIX);
         // ... except right after "^", where normalise() writes "~": it takes the next operand
@@ -345,137 +311,17 @@ private:
         *pos += static_cast<int>(end - text);
         return 1;
     }
-
-    const bool checkedArithmetic_;
 };
 
-// Whether muparser's optimizer keeps every value of this bytecode (compiled without it) exactly.
-// The optimizer folds constants and turns x*c, x+c, c-x, x+x, x-x and x*x into single tokens
-// (x*c+d at run time), which is exact; adding or subtracting a constant to x*c still is. Any
-// further merge regroups the arithmetic ("x+1+1" into x+2, "x*1e300*1e-300" into x*1, which
-// no longer overflows, "(3*x)/7" into x*(3/7)) and would part from the checked parser, so a
-// bytecode where one could happen keeps the optimizer off, and so does anything unfamiliar. The
-// simulation follows muparser's rules for which neighbouring tokens it merges.
-bool optimizerIsExact(const mu::ParserByteCode& code) {
-    enum class Kind {
-        Constant,
-        Variable,
-        Scaled, // x*c, x+x or x-x: one token without offset
-        Linear, // one token with an offset
-        Other,  // anything the optimizer leaves alone from here on
-    };
-    struct Item {
-        Kind kind;
-        const double* variable;
-    };
-    const std::size_t size = code.GetSize();
-    if (size == 0 || code.GetBase()[size - 1].Cmd != mu::cmEND) return false;
-    std::vector<Item> stack;
-    for (const mu::SToken* t = code.GetBase(); t->Cmd != mu::cmEND; ++t) {
-        switch (t->Cmd) {
-        case mu::cmVAL:
-            stack.push_back({Kind::Constant, nullptr});
-            break;
-        case mu::cmVAR:
-            stack.push_back({Kind::Variable, t->Val.ptr});
-            break;
-        case mu::cmADD:
-        case mu::cmSUB:
-        case mu::cmMUL:
-        case mu::cmDIV: {
-            if (stack.size() < 2) return false;
-            const Item b = stack.back();
-            stack.pop_back();
-            const Item a = stack.back();
-            stack.pop_back();
-            const bool sum = t->Cmd == mu::cmADD || t->Cmd == mu::cmSUB;
-            const auto merged = [](const Item& i) {
-                return i.kind == Kind::Scaled || i.kind == Kind::Linear;
-            };
-            const Item& var = a.kind == Kind::Constant ? b : a; // the non-constant side
-            const bool oneConstant = (a.kind == Kind::Constant) != (b.kind == Kind::Constant);
-            Item result{Kind::Other, nullptr};
-            if (a.kind == Kind::Constant && b.kind == Kind::Constant) {
-                result = {Kind::Constant, nullptr}; // folded with the same operation
-            } else if (t->Cmd == mu::cmDIV) {
-                // (x*c+d)/e becomes x*(c/e)+d/e; a plain x/e stays as it is.
-                if (merged(a) && b.kind == Kind::Constant) return false;
-            } else if (oneConstant && var.kind == Kind::Variable) {
-                result = {sum ? Kind::Linear : Kind::Scaled, var.variable};
-            } else if (oneConstant && merged(var)) {
-                // x*c+d is still exact; (x+c)+d and (x*c)*d are regrouped.
-                if (!(sum && var.kind == Kind::Scaled)) return false;
-                result = {Kind::Linear, var.variable};
-            } else if (sum && (a.kind == Kind::Variable || merged(a)) &&
-                       (b.kind == Kind::Variable || merged(b)) && a.variable == b.variable) {
-                // x+x and x-x are exact as x*2 and x*0; x+x*c is regrouped to x*(1+c).
-                if (merged(a) || merged(b)) return false;
-                result = {Kind::Scaled, a.variable};
-            }
-            // Everything else stays one operation: x*x becomes a power token computing x*x,
-            // and a product never merges with a variable token.
-            stack.push_back(result);
-            break;
-        }
-        case mu::cmFUNC: {
-            const int argc = t->Fun.argc;
-            if (argc < 1 || stack.size() < static_cast<std::size_t>(argc)) return false;
-            bool constant = true;
-            for (int i = 0; i < argc; ++i) {
-                constant = constant && stack.back().kind == Kind::Constant;
-                stack.pop_back();
-            }
-            // Callbacks of constants get folded, with the same callback.
-            stack.push_back({constant ? Kind::Constant : Kind::Other, nullptr});
-            break;
-        }
-        default:
-            return false;
-        }
-    }
-    return true;
-}
-
-// The exact reciprocal of a power of two whose reciprocal is a normal number, written so that
-// readValue gets it back unchanged; empty for any other value.
-std::string exactReciprocal(double v) {
-    int exponent = 0;
-    if (std::frexp(v, &exponent) != 0.5) return {};
-    const double r = 1.0 / v;
-    if (!std::isnormal(r)) return {};
-    char buf[32];
-    return std::string(buf, std::to_chars(buf, buf + sizeof buf, r).ptr);
-}
-
-// Whether the text at q (blanks skipped) is the number "2" on its own; moves q past it.
-bool literalTwo(const char*& q) {
-    const char* t = q;
-    while (isBlank(*t))
-        ++t;
-    if (*t != '2' || numberEnd(t) != t + 1) return false;
-    q = t + 1;
-    return true;
-}
-
 // Checks the text against the grammar and rewrites it for EngineParser: blanks dropped, names
-// lower-cased, "^" renamed, each run of signs folded to one "-" (or "~" after "^") or
-// none. Two rewrites with identical results let muparser use its inline code for the most
-// common plotter terms: a variable to the power 2 becomes (x*x), which is how the power
-// callback computes it too, and division by a power of two becomes multiplication by its
-// reciprocal, which rounds the same real number.
-//
-// A division whose divisor may be inline arithmetic, and so not finite, is written "%": a
-// parenthesised group, a variable to a power (which may become x*x), or anything after a sign.
+// lower-cased, "^" renamed, each run of signs folded to one "-" (or "~" after "^") or none.
 std::string normalise(const std::string& text) {
     if (text.size() > kMaxText) syntaxError();
     std::string out;
     out.reserve(text.size() + 8);
     const char* p = text.c_str();
     const char* const end = p + text.size();
-    bool expectOperand = true, afterPower = false, negative = false, divide = false;
-    constexpr std::size_t kNone = std::string::npos;
-    // Where the last operand starts in out if it is a variable that is not itself an exponent.
-    std::size_t squareBase = kNone;
+    bool expectOperand = true, afterPower = false, negative = false;
     int depth = 0;
     while (p != end) {
         const char c = *p;
@@ -484,19 +330,8 @@ std::string normalise(const std::string& text) {
             continue;
         }
         if (!expectOperand) {
-            const std::size_t base = squareBase;
-            squareBase = kNone;
             ++p;
-            if (c == '^' && base != kNone && literalTwo(p)) {
-                const std::string name = out.substr(base);
-                out.insert(base, 1, '(');
-                out += '*';
-                out += name;
-                out += ')';
-            } else if (c == '/') {
-                divide = true; // written once the divisor is known
-                expectOperand = true;
-            } else if (c == '+' || c == '-' || c == '*' || c == '^') {
+            if (c == '+' || c == '-' || c == '*' || c == '/' || c == '^') {
                 out += c == '^' ? '#' : c;
                 expectOperand = true;
                 afterPower = c == '^';
@@ -513,40 +348,9 @@ std::string normalise(const std::string& text) {
             ++p;
             continue;
         }
-        const bool exponent = afterPower;
-        afterPower = false;
-        if (divide) {
-            divide = false;
-            bool inlineDivisor = negative || c == '(';
-            if (isLetter(c)) {
-                const char* q = p;
-                while (isLetter(*q) || isDigit(*q))
-                    ++q;
-                while (isBlank(*q))
-                    ++q;
-                inlineDivisor = inlineDivisor || *q == '^';
-            }
-            if (startsNumber(p)) {
-                const char* e = numberEnd(p);
-                const char* next = e;
-                while (isBlank(*next))
-                    ++next;
-                // Not when "^" follows: that power binds first.
-                const std::string reciprocal =
-                    *next == '^' ? std::string() : exactReciprocal(numberValue(p, e));
-                if (!reciprocal.empty()) {
-                    out += negative ? "*-" : "*";
-                    out += reciprocal;
-                    negative = false;
-                    p = e;
-                    expectOperand = false;
-                    continue;
-                }
-            }
-            out += inlineDivisor ? '%' : '/';
-        }
-        if (negative) out += exponent ? '~' : '-';
+        if (negative) out += afterPower ? '~' : '-';
         negative = false;
+        afterPower = false;
         if (startsNumber(p)) {
             const char* e = numberEnd(p);
             numberValue(p, e); // a number beyond the range is an overflow, not a syntax error
@@ -572,7 +376,6 @@ std::string normalise(const std::string& text) {
                 p = q + 1;
             } else {
                 expectOperand = false;
-                if (!exponent) squareBase = start;
             }
         } else if (c == '(') {
             out += c;
@@ -618,24 +421,23 @@ struct ScriptEngine::Impl {
     // assigning a variable costs no parse.
     std::unordered_map<std::string, std::unique_ptr<double>> variables;
 
-    // Compiled expressions by the caller's own text, so a repeated Eval skips normalise().
+    // Compiled expressions by the caller's own text, so a repeated Eval skips the parse.
+    // Prepared formulas share them.
     struct Compiled {
-        std::string normal; // the text as the parsers read it
-        std::unique_ptr<EngineParser> fast;
-        std::unique_ptr<EngineParser> safe;       // built when the fast one first stumbles
-        bool tuned = false;                       // whether the program (or optimizer) is settled
-        std::unique_ptr<engine::Program> program; // replaces the fast parser once it exists
+        engine::Form form;
+        std::unique_ptr<engine::Program> program; // none where every evaluation is checked
     };
-    std::unordered_map<std::string, Compiled> compiled;
+    std::unordered_map<std::string, std::shared_ptr<const Compiled>> compiled;
     // The last expression used: a plotter's loop hits it every time.
     const std::string* lastText = nullptr;
-    Compiled* lastCompiled = nullptr;
+    const Compiled* lastCompiled = nullptr;
 
-    void setLast(const std::string* text, Compiled* c) {
+    void setLast(const std::string* text, const Compiled* c) {
         lastText = text;
         lastCompiled = c;
         hot.text = text;
         hot.program = c && c->program ? c->program->steps.data() : nullptr;
+        hot.term = hot.program ? c->program->term : engine::Term{};
     }
 
     void clearCompiled() {
@@ -643,82 +445,79 @@ struct ScriptEngine::Impl {
         compiled.clear();
     }
 
-    void forget(const std::string& text) {
-        setLast(nullptr, nullptr);
-        compiled.erase(text);
-    }
-
-    std::unique_ptr<EngineParser> build(bool checkedArithmetic, const std::string& normal) const {
-        auto parser = std::make_unique<EngineParser>(checkedArithmetic);
+    std::shared_ptr<const Compiled> compile(const std::string& text) const {
+        EngineParser parser;
         for (const auto& [name, value] : variables)
-            parser->DefineVar(name, value.get());
-        parser->SetExpr(normal);
-        return parser;
+            parser.DefineVar(name, value.get());
+        try {
+            parser.SetExpr(normalise(text));
+            // muparser writes its bytecode on the first evaluation; the plain callbacks make
+            // that harmless, and the value is not used.
+            parser.Eval();
+        } catch (const mu::ParserError&) {
+            syntaxError(); // unknown names, and anything normalise() lets through
+        }
+        auto c = std::make_shared<Compiled>();
+        c->form = engine::fold(parser.GetByteCode(), kOperations);
+        c->program = engine::translate(c->form, kOperations);
+        return c;
     }
 
-    Compiled& compiledFor(const std::string& text) {
+    const std::shared_ptr<const Compiled>& compiledFor(const std::string& text) {
         auto it = compiled.find(text);
         if (it == compiled.end()) {
-            std::string normal = normalise(text);
-            auto fast = build(false, normal);
+            auto c = compile(text);
             if (compiled.size() >= kMaxCached) clearCompiled();
-            it = compiled
-                     .emplace(text,
-                              Compiled{std::move(normal), std::move(fast), nullptr, false, nullptr})
-                     .first;
+            it = compiled.emplace(text, std::move(c)).first;
         }
-        setLast(&it->first, &it->second);
+        setLast(&it->first, it->second.get());
         return it->second;
     }
 
     double evaluate(const std::string& text) {
-        try {
-            Compiled& c =
-                lastCompiled && sameText(text, *lastText) ? *lastCompiled : compiledFor(text);
-            double value = 0.0;
-            bool clean = false;
-            try {
-                value = c.program ? engine::run(c.program->steps.data()) : c.fast->Eval();
-                clean = std::isfinite(value);
-            } catch (const CalcError&) {
-                // The checked parser decides below, with the right error number.
-            }
-            if (!clean) return recheck(c);
-            if (!c.tuned) {
-                tune(c);
-                setLast(lastText, lastCompiled); // publishes a new program
-            }
-            return value;
-        } catch (const mu::ParserError&) {
-            // Syntax and unknown names surface on the first Eval, when muparser compiles.
-            forget(text);
-            syntaxError();
+        const Compiled& c =
+            lastCompiled && sameText(text, *lastText) ? *lastCompiled : *compiledFor(text);
+        return evaluate(c);
+    }
+
+    static double evaluate(const Compiled& c) {
+        if (c.program) {
+            const double value = engine::run(c.program->steps.data());
+            if (std::isfinite(value)) return value;
         }
+        return engine::evaluate(c.form, kOperations);
     }
 
-    // After the first clean run the fast parser's bytecode is there to translate. Where no
-    // program can be made, the fast parser stays, compiled again with the optimizer if that
-    // changes no value; the optimizer folds constant parts once, at compile time, and a clean
-    // run without it computed every constant part, so none of them has a fault to hide.
-    static void tune(Compiled& c) {
-        c.tuned = true;
-        c.program = engine::translate(c.fast->GetByteCode(), kCallbacks);
-        if (!c.program && optimizerIsExact(c.fast->GetByteCode())) c.fast->EnableOptimizer(true);
-    }
+    // The last few spellings of variables used, so that a plotter that sets y once a row and
+    // x for every point finds both without a lookup in the map.
+    struct Recent {
+        std::string name;
+        double* variable = nullptr;
+    };
+    std::array<Recent, 4> recent;
+    std::size_t nextRecent = 0;
 
-    double recheck(Compiled& c) {
-        if (!c.safe) c.safe = build(true, c.normal);
-        return checked(c.safe->Eval());
+    double* remember(std::string_view name, double* variable) {
+        Recent& r = recent[nextRecent];
+        nextRecent = (nextRecent + 1) % recent.size();
+        r.name.assign(name);
+        r.variable = variable;
+        hot.name = &r.name;
+        hot.variable = variable;
+        return variable;
     }
 
     // The variable of that name, or nullptr when there is none yet.
     double* existing(std::string_view name) {
-        if (hot.variable && sameText(name, hot.name)) return hot.variable;
+        for (const Recent& r : recent)
+            if (r.variable && sameText(name, r.name)) {
+                hot.name = &r.name;
+                hot.variable = r.variable;
+                return r.variable;
+            }
         const auto it = variables.find(lowered(name));
         if (it == variables.end()) return nullptr;
-        hot.name.assign(name);
-        hot.variable = it->second.get();
-        return hot.variable;
+        return remember(name, it->second.get());
     }
 
     static void checkNewName(std::string_view name) {
@@ -730,9 +529,7 @@ struct ScriptEngine::Impl {
         slot = std::make_unique<double>(0.0);
         // A parser binds variables when it is built; rebuilding on demand binds the new one.
         clearCompiled();
-        hot.name.assign(name);
-        hot.variable = slot.get();
-        return hot.variable;
+        return remember(name, slot.get());
     }
 };
 
@@ -778,11 +575,36 @@ double ScriptEngine::evalFully(const std::string& expression) {
     return d_->evaluate(expression);
 }
 
-void ScriptEngine::setVariableFully(const std::string& name, double value) {
+ScriptEngine::Formula ScriptEngine::prepare(const std::string& expression) {
+    const std::shared_ptr<const Impl::Compiled> c = d_->compiledFor(expression);
+    Formula f;
+    f.compiled_ = c;
+    if (c->program) {
+        f.program_ = c->program->steps.data();
+        f.term_ = c->program->term;
+    }
+    return f;
+}
+
+double ScriptEngine::evalChecked(const Formula& formula) {
+    return Impl::evaluate(*static_cast<const Impl::Compiled*>(formula.compiled_.get()));
+}
+
+void ScriptEngine::setVariableFully(std::string_view name, double value) {
+    // A name used a moment ago, spelled the same: known to be a name, and needs no lookup.
+    if (std::isfinite(value))
+        for (const Impl::Recent& r : d_->recent)
+            if (r.variable && sameText(name, r.name)) {
+                hot_.name = &r.name;
+                hot_.variable = r.variable;
+                *r.variable = value;
+                return;
+            }
     if (name.size() > kMaxText) syntaxError();
-    const char* p = name.c_str();
+    const std::string text(name); // NUL-terminated for the scanner
+    const char* p = text.c_str();
     const std::string_view n = readName(p);
-    if (p != name.c_str() + name.size()) syntaxError();
+    if (p != text.c_str() + text.size()) syntaxError();
     double* target = d_->existing(n);
     if (!target) Impl::checkNewName(n);
     checked(value);

@@ -19,13 +19,22 @@
 // Nothing else is part of the language: no commas, no assignment inside an expression,
 // no comparisons, no strings.
 //
-// Every fault throws CalcError (calc/CheckedMath.h); inf and nan are never returned:
+// Values are those of muparser with its optimizer on: constant parts are folded, a variable's
+// like terms are gathered with the constants around them ("x+2*x" is x*3, "(x+1)*3" is
+// x*3+3, "3*x/7" is x*(3/7)), and a variable to the power 0 to 4 is 1, x, x*x, x*x*x and
+// x*x*x*x. Any other power is pow, except that an exponent of 2 always multiplies.
+//
+// Every fault throws CalcError (calc/CheckedMath.h); inf and nan are never returned. A fault
+// of an operation as written counts even where folding would hide it (1/(1/0) is a division
+// by zero, x*1e300*1e-300 an overflow for x = 1e300). The first fault decides the number:
 //   11  division by zero (also 0/0)
 //    5  invalid argument: square root or logarithm out of range, asin/acos beyond 1,
 //       a negative base to a broken power ((-8)^(1/3)), zero to a negative power
 //    6  overflow: a number or a result beyond the double range, any non-finite value
 //   13  a text that can't be read as required: syntax error, unknown name, a function name
 //       used as a variable, a text longer than 10000 characters
+#include "formula/EngineRun.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -34,11 +43,6 @@
 #include <string_view>
 
 namespace vuvovo {
-
-namespace engine {
-struct Step; // one instruction of a compiled program (formula/EngineProgram.h)
-double run(const Step* program);
-} // namespace engine
 
 class ScriptEngine {
 public:
@@ -54,15 +58,36 @@ public:
     double Eval(const std::string& expression) {
         // A plotter's loop: the text of the last call again, already compiled into a program.
         if (hot_.program && sameText(expression, *hot_.text)) {
-            const double value = engine::run(hot_.program);
+            const double value = hot_.term.variable ? hot_.term.value() : engine::run(hot_.program);
             if (std::isfinite(value)) return value;
         }
         return evalFully(expression);
     }
+
+    // An expression compiled once for many values (a plotter's samples): its Eval skips
+    // finding the text among those compiled, which for a long text costs as much as a short
+    // formula's arithmetic. Valid as long as its engine lives, whatever variables come.
+    class Formula {
+        friend class ScriptEngine;
+        std::shared_ptr<const void> compiled_; // keeps the program below alive
+        const engine::Step* program_ = nullptr;
+        engine::Term term_;
+    };
+    // Throws CalcError(13) where Eval(expression) would for the text alone.
+    Formula prepare(const std::string& expression);
+    // The same as Eval(expression) of the prepared text.
+    double Eval(const Formula& formula) {
+        if (formula.program_) {
+            const double value =
+                formula.term_.variable ? formula.term_.value() : engine::run(formula.program_);
+            if (std::isfinite(value)) return value;
+        }
+        return evalChecked(formula);
+    }
     // Fast path for callers that assign the same variable in a loop (plotters): same effect as
     // ExecuteStatement(name + "=" + number). A value that is not finite is error 6.
-    void setVariable(const std::string& name, double value) {
-        if (hot_.variable && std::isfinite(value) && sameText(name, hot_.name)) {
+    void setVariable(std::string_view name, double value) {
+        if (hot_.variable && std::isfinite(value) && sameText(name, *hot_.name)) {
             *hot_.variable = value;
             return;
         }
@@ -73,7 +98,8 @@ private:
     struct Impl;
 
     // Equality with inline word compares: for the few dozen characters of a formula, the
-    // start-up of a call to memcmp would be most of the work.
+    // start-up of a call to memcmp would be most of the work. The differences are gathered
+    // and tested once: a repeated text is the case to be fast.
     static bool sameText(std::string_view a, std::string_view b) {
         const std::size_t n = a.size();
         if (n != b.size()) return false;
@@ -90,14 +116,17 @@ private:
             return w;
         };
         if (n < 8) {
-            if (n >= 4) return half(x) == half(y) && half(x + n - 4) == half(y + n - 4);
+            if (n >= 4) return ((half(x) ^ half(y)) | (half(x + n - 4) ^ half(y + n - 4))) == 0;
             for (std::size_t i = 0; i < n; ++i)
                 if (x[i] != y[i]) return false;
             return true;
         }
-        for (std::size_t i = 0; i + 8 < n; i += 8)
-            if (word(x + i) != word(y + i)) return false;
-        return word(x + n - 8) == word(y + n - 8); // the last word may overlap the one before
+        std::uint64_t diff = word(x + n - 8) ^ word(y + n - 8); // may overlap the words before
+        std::size_t i = 0;
+        for (; i + 16 <= n; i += 16)
+            diff |= (word(x + i) ^ word(y + i)) | (word(x + i + 8) ^ word(y + i + 8));
+        if (i + 8 < n) diff |= word(x + i) ^ word(y + i);
+        return diff == 0;
     }
 
     // What the inline paths above need, kept up to date by Impl: the last text evaluated with
@@ -105,12 +134,14 @@ private:
     struct Hot {
         const std::string* text = nullptr;
         const engine::Step* program = nullptr;
-        std::string name;
+        engine::Term term;                 // where the program is one term
+        const std::string* name = nullptr; // as the caller spelled it
         double* variable = nullptr;
     };
 
     double evalFully(const std::string& expression);
-    void setVariableFully(const std::string& name, double value);
+    double evalChecked(const Formula& formula);
+    void setVariableFully(std::string_view name, double value);
 
     Hot hot_;
     std::unique_ptr<Impl> d_;

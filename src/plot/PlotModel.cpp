@@ -147,6 +147,23 @@ std::optional<double> PlotEngine::Wert(double x, const std::string& formula) {
     }
 }
 
+std::optional<ScriptEngine::Formula> PlotEngine::prepare(const std::string& formula) {
+    try {
+        return engine_.prepare(formula);
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> PlotEngine::Wert(double x, const ScriptEngine::Formula& formula) {
+    try {
+        engine_.setVariable("x", x);
+        return engine_.Eval(formula);
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
 PlotRun::PlotRun(PlotEngine& engine, const RunRequest& request, const FormulaMessageSink& message)
     : engine_(engine), request_(request) {
     const PlotMode mode = request.mode;
@@ -177,6 +194,8 @@ PlotRun::PlotRun(PlotEngine& engine, const RunRequest& request, const FormulaMes
         f1_ = polarXText(r, phi);
         f2_ = polarYText(r, phi);
     }
+    p1_ = engine_.prepare(f1_);
+    if (mode != PlotMode::Cart) p2_ = engine_.prepare(f2_);
 
     double from = request.view.xFrom, to = request.view.xTo;
     step_ = request.step;
@@ -206,14 +225,14 @@ PlotRun::PlotRun(PlotEngine& engine, const RunRequest& request, const FormulaMes
         break;
     case RunKind::FirstDerivative:
         // Starts outside the view, so the first segment is not drawn.
-        lastF_ = value(origin_, f1_);
+        lastF_ = value(origin_, p1_);
         previous_ = {origin_, request.view.top + 10, true};
         k_ = 1;
         break;
     case RunKind::SecondDerivative: {
         // Twelve steps to the left of the view, so the curve has settled when it enters it.
-        lastF_ = value(origin_ - 12 * step_, f1_);
-        const std::optional<double> f = value(origin_ - 11 * step_, f1_);
+        lastF_ = value(origin_ - 12 * step_, p1_);
+        const std::optional<double> f = value(origin_ - 11 * step_, p1_);
         if (lastF_ && f) {
             const double d = (*f - *lastF_) / step_;
             if (std::isfinite(d)) lastD_ = d;
@@ -226,18 +245,20 @@ PlotRun::PlotRun(PlotEngine& engine, const RunRequest& request, const FormulaMes
     }
 }
 
-std::optional<double> PlotRun::value(double x, const std::string& formula) {
-    return engine_.Wert(x, formula);
+std::optional<double> PlotRun::value(double x,
+                                     const std::optional<ScriptEngine::Formula>& formula) {
+    if (!formula) return std::nullopt; // a text the engine refuses has no value anywhere
+    return engine_.Wert(x, *formula);
 }
 
 PlotRun::Point PlotRun::pointAt(long long k) {
     const double t = origin_ + double(k) * step_;
     if (request_.mode == PlotMode::Cart) {
-        const std::optional<double> y = value(t, f1_);
+        const std::optional<double> y = value(t, p1_);
         return {t, y.value_or(0), y.has_value()};
     }
-    const std::optional<double> x = value(t, f1_);
-    const std::optional<double> y = value(t, f2_);
+    const std::optional<double> x = value(t, p1_);
+    const std::optional<double> y = value(t, p2_);
     return {x.value_or(0), y.value_or(0), x && y};
 }
 
@@ -260,7 +281,7 @@ bool PlotRun::next(RunStep& out) {
     case RunKind::FirstDerivative: {
         const double x = origin_ + double(k_) * step_;
         const double before = origin_ + double(k_ - 1) * step_;
-        const std::optional<double> f = value(x, f1_);
+        const std::optional<double> f = value(x, p1_);
         p = {x, 0, false};
         if (f && lastF_) {
             const double d = (*f - *lastF_) / (x - before);
@@ -272,7 +293,7 @@ bool PlotRun::next(RunStep& out) {
     }
     case RunKind::SecondDerivative: {
         const double x = origin_ + double(k_) * step_;
-        const std::optional<double> f = value(x, f1_);
+        const std::optional<double> f = value(x, p1_);
         std::optional<double> d;
         if (f && lastF_) {
             const double q = (*f - *lastF_) / step_;

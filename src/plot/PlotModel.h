@@ -86,6 +86,9 @@ public:
     PlotEngine();
     // The translated formula at x; nothing when the engine refuses it.
     std::optional<double> Wert(double x, const std::string& formula);
+    // The same for a formula compiled once for a run; nothing where the engine refuses the text.
+    std::optional<ScriptEngine::Formula> prepare(const std::string& formula);
+    std::optional<double> Wert(double x, const ScriptEngine::Formula& formula);
     ScriptEngine& engine() { return engine_; }
 
 private:
@@ -139,13 +142,14 @@ private:
         bool ok = false;
     };
     Point pointAt(long long k);
-    std::optional<double> value(double x, const std::string& formula);
+    std::optional<double> value(double x, const std::optional<ScriptEngine::Formula>& formula);
     bool inView(double y) const { return y > request_.view.bottom && y < request_.view.top; }
 
     PlotEngine& engine_;
     RunRequest request_;
     RunStatus status_ = RunStatus::Ok;
     std::string f1_, f2_;
+    std::optional<ScriptEngine::Formula> p1_, p2_; // f1_ and f2_ compiled for the run
     double origin_ = 0, step_ = 0;
     long long count_ = 0, k_ = 0;
     Point previous_;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace vuvovo {
 
@@ -107,6 +108,12 @@ bool evaluateSurface(ScriptEngine& engine, const std::string& formula, const Sur
     const double dx = (l.xHigh - l.xLow) / (n - 1);
     const double dy = (l.yHigh - l.yLow) / (n - 1);
     const float limit = toSingle(l.zLimit);
+    // Compiled once for the grid; a text the engine refuses fails at every point as before.
+    std::optional<ScriptEngine::Formula> prepared;
+    try {
+        prepared = engine.prepare(formula);
+    } catch (const CalcError&) {
+    }
     for (int i = 0; i < n; ++i) {
         const double y = sevenDigits(l.yLow + i * dy);
         bool yBound = false;
@@ -123,7 +130,7 @@ bool evaluateSurface(ScriptEngine& engine, const std::string& formula, const Sur
                     yBound = true;
                 }
                 engine.setVariable("x", x);
-                z = toSingle(engine.Eval(formula));
+                z = toSingle(prepared ? engine.Eval(*prepared) : engine.Eval(formula));
                 if (z < -limit)
                     z = -limit;
                 else if (z > limit)

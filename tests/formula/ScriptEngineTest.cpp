@@ -9,6 +9,7 @@
 #include <functional>
 #include <locale>
 #include <string>
+#include <vector>
 
 using namespace vuvovo;
 
@@ -227,29 +228,30 @@ TEST(ScriptEngine, ReportsErrorNumbers) {
     EXPECT_EQ(engine.Eval(longSum + " "), 5000);
 }
 
-// Each case runs several times: after the first run the engine recompiles for speed where
-// that changes no value, so a regrouped sum or product would show up from the second run on.
-TEST(ScriptEngine, KeepsLeftToRightArithmeticWhenRunAgain) {
+// Values follow muparser's optimizer: like terms of a variable and the constants around them
+// are gathered into one x*k+m, and a variable to the power 0 to 4 is multiplied out. Each case
+// runs several times: the first run compiles, the later ones run the compiled program.
+TEST(ScriptEngine, FoldsAsMuparsersOptimizerOnEveryRun) {
     struct Case {
         const char* expression;
         double x;
         std::function<double(double)> value;
     };
     const Case cases[] = {
-        {"x+1+1", 1e16, [](double x) { return x + 1 + 1; }},
-        {"1+x+1", 1e16, [](double x) { return 1 + x + 1; }},
-        {"x*3*5", 0.1, [](double x) { return x * 3 * 5; }},
-        {"(x+1)*3", 0.1, [](double x) { return (x + 1) * 3; }},
-        {"3*(x+0.7)", 0.1, [](double x) { return 3 * (x + 0.7); }},
-        {"x*3+x", 0.1, [](double x) { return x * 3 + x; }},
-        {"x+x+x", 0.1, [](double x) { return x + x + x; }},
+        {"x+1+1", 1e16, [](double x) { return x * 1 + 2; }}, // not (x+1)+1, which is 1e16
+        {"1+x+1", 1e16, [](double x) { return x * 1 + 2; }},
+        {"x*3*5", 0.1, [](double x) { return x * 15 + 0; }},
+        {"(x+1)*3", 0.1, [](double x) { return x * 3 + 3; }},
+        {"3*(x+0.7)", 0.1, [](double x) { return x * 3 + 3 * 0.7; }},
+        {"x*3+x", 0.1, [](double x) { return x * 4 + 0; }},
+        {"x+x+x", 0.1, [](double x) { return x * 3 + 0; }},
         {"x*x*x", 0.1, [](double x) { return x * x * x; }},
         {"2*x+1", 0.1, [](double x) { return 2 * x + 1; }},
         {"0.3-x*3", 0.1, [](double x) { return 0.3 - x * 3; }},
         {"10-x", 0.1, [](double x) { return 10 - x; }},
         {"x-x", 0.1, [](double) { return 0.0; }},
         {"x+x", 0.1, [](double x) { return x + x; }},
-        // the rewrites of division by a power of two and of x^2
+        // division by a power of two, which the program multiplies by the reciprocal
         {"x/2", 0.1, [](double x) { return x / 2; }},
         {"x/-4", 0.1, [](double x) { return x / -4; }},
         {"x/0.125", 0.1, [](double x) { return x / 0.125; }},
@@ -264,6 +266,17 @@ TEST(ScriptEngine, KeepsLeftToRightArithmeticWhenRunAgain) {
         {"-x^2", 0.1, [](double x) { return -(x * x); }},
         {"1/x^2", 0.1, [](double x) { return 1 / (x * x); }},
         {"x^2.5", 0.1, [](double x) { return std::pow(x, 2.5); }},
+        // powers of a variable multiplied out, also where the exponent is a constant part
+        {"x^3", 0.7, [](double x) { return x * x * x; }},
+        {"x^4", 0.7, [](double x) { return x * x * x * x; }},
+        {"x^(1+2)", 0.7, [](double x) { return x * x * x; }},
+        {"x^0", 0.7, [](double) { return 1.0; }},
+        {"x^1*3", 0.7, [](double x) { return x * 3; }},
+        {"x^5", 0.7, [](double x) { return std::pow(x, 5.0); }},
+        {"x^-3", 0.7, [](double x) { return std::pow(x, -3.0); }},
+        {"(x+1)^3", 0.7, [](double x) { return std::pow(x + 1, 3.0); }},
+        {"(x+1)^2", 0.7, [](double x) { return (x + 1) * (x + 1); }},
+        {"7*x^3-x^4/2", 0.7, [](double x) { return 7 * (x * x * x) - (x * x * x * x) / 2; }},
         {"sin(x)*cos(x/2)+x^2-log(x+10)", 1.5,
          [](double x) { return std::sin(x) * std::cos(x / 2) + x * x - std::log(x + 10); }},
     };
@@ -333,20 +346,22 @@ TEST(ScriptEngine, FaultsHiddenByALaterDivisionStillCount) {
     EXPECT_EQ(engine.Eval("x+1/(1/(x-2))"), 6);
 }
 
-// muparser's optimizer rewrites (3*x)/7 as x*(3/7), which rounds differently; the engine must
-// keep computing it as written, on every run.
-TEST(ScriptEngine, DivisionKeepsItsRoundingWhenRunAgain) {
+// A gathered term divided by a number is gathered too, as muparser's optimizer does: (3*x)/7 is
+// x*(3/7), which rounds otherwise than 3*x/7 for a quarter of these x. A division of anything
+// else stays a division.
+TEST(ScriptEngine, GatheredTermsDivideAsMuparsersOptimizer) {
     struct Case {
         const char* expression;
         double (*value)(double);
     };
     const Case cases[] = {
-        {"3*x/7", [](double x) { return 3 * x / 7; }},
-        {"(x+1)/3", [](double x) { return (x + 1) / 3; }},
-        {"(2*x+0.1)/10", [](double x) { return (2 * x + 0.1) / 10; }},
+        {"3*x/7", [](double x) { return x * (3.0 / 7) + 0; }},
+        {"(x+1)/3", [](double x) { return x * (1.0 / 3) + 1.0 / 3; }},
+        {"(2*x+0.1)/10", [](double x) { return x * (2.0 / 10) + 0.1 / 10; }},
         {"x/3+x/7", [](double x) { return x / 3 + x / 7; }},
+        {"x/2/3", [](double x) { return x / 2 / 3; }},
         {"1/(1+x^2)", [](double x) { return 1 / (1 + x * x); }},
-        {"((3*x-2)*x+1)*x-7", [](double x) { return ((3 * x - 2) * x + 1) * x - 7; }},
+        {"((3*x-2)*x+1)*x-7", [](double x) { return ((x * 3 + -2) * x + 1) * x - 7; }},
     };
     ScriptEngine engine;
     for (const auto& c : cases)
@@ -388,6 +403,15 @@ TEST(ScriptEngine, CompiledProgramsKeepTheOrderOfOperands) {
         {"-(x*y)-y", [](double x, double y) { return -(x * y) - y; }},
         {"-sin(x)/y", [](double x, double y) { return -std::sin(x) / y; }},
         {"x^y^2", [](double x, double y) { return std::pow(x, y) * std::pow(x, y); }},
+        // gathered terms x*k+m and powers x*x... as operands on either side
+        {"x^3-sin(y)", [](double x, double y) { return x * x * x - std::sin(y); }},
+        {"(2*x+1)/cos(y)", [](double x, double y) { return (x * 2 + 1) / std::cos(y); }},
+        {"sin(y)/(2*x+1)", [](double x, double y) { return std::sin(y) / (x * 2 + 1); }},
+        {"y-3*x^2", [](double x, double y) { return y - 3 * (x * x); }},
+        {"y^4-x^3/y", [](double x, double y) { return y * y * y * y - x * x * x / y; }},
+        {"x^3-3*x*y^2", [](double x, double y) { return x * x * x - (x * 3 + 0) * (y * y); }},
+        {"(x+1)*(x-1)/(x*x+2)",
+         [](double x, double) { return (x * 1 + 1) * (x * 1 + -1) / (x * x + 2); }},
         {"(sin(x)-cos(x))/(sin(y)-x)*(x-sin(y))",
          [](double x, double y) {
              return (std::sin(x) - std::cos(x)) / (std::sin(y) - x) * (x - std::sin(y));
@@ -428,6 +452,19 @@ TEST(ScriptEngine, CompiledProgramsCatchFaultsThatAStepWouldHide) {
         {"exp(-x^2)", ErrOverflow},
         {"exp(x)^0*2", ErrOverflow},
         {"(exp(x)*2)^0", ErrOverflow},
+        // gathered terms and powers of a variable as divisors, bases and exponents
+        {"2/(x*1e10)", ErrOverflow},
+        {"y/(x*1e10+1)", ErrOverflow},
+        {"sin(y)/x^3", ErrOverflow},
+        {"1/(x^3*y)", ErrOverflow},
+        {"(x*1e10)^0", ErrOverflow},
+        {"x^4^0", ErrOverflow},
+        {"y^(x*1e10)", ErrOverflow},
+        {"y^(x^3)", ErrOverflow},
+        {"sgn(x^3)", ErrOverflow},
+        {"atn(x*1e10-1)", ErrOverflow},
+        {"(x*1e10)/sin(y)", ErrOverflow},
+        {"x^3/(y-x)", ErrOverflow},
     };
     ScriptEngine engine;
     engine.setVariable("y", 1);
@@ -464,6 +501,45 @@ TEST(ScriptEngine, RepeatedTextIsComparedEachTime) {
     EXPECT_EQ(engine.Eval(text + "+k"), 29);
     engine.setVariable("X", 4); // another spelling of the same variable
     EXPECT_EQ(engine.Eval(text + "+k"), 38);
+}
+
+// A prepared formula gives what Eval of its text gives, errors included, and stays valid while
+// new variables and many other texts push its text out of the engine's cache.
+TEST(ScriptEngine, PreparedFormulasEvaluateAsTheirText) {
+    ScriptEngine engine;
+    engine.setVariable("x", 2);
+    EXPECT_EQ(errorOf([&] { engine.prepare("x+"); }), ErrTypeMismatch);
+    EXPECT_EQ(errorOf([&] { engine.prepare("k*x"); }), ErrTypeMismatch); // k unknown so far
+    const char* const texts[] = {
+        "x+2*x+3*x",      // one gathered term: computed without the machine
+        "x^3",            // one power, the same
+        "x*1e300*1e-300", // one gathered term with a guard
+        "1/x-sin(x)*x^2", // a program
+        "1/(1/0)+x",      // no program: always a fault
+    };
+    std::vector<ScriptEngine::Formula> prepared;
+    for (const char* t : texts)
+        prepared.push_back(engine.prepare(t));
+    engine.setVariable("k", 1); // a new variable empties the cache
+    for (int i = 0; i < 100; ++i)
+        engine.Eval("k+" + std::to_string(i));
+    for (const double x : {2.0, -0.5, 0.0, 1e300, 1e103}) {
+        engine.setVariable("x", x);
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            double byText = 0, byFormula = 0;
+            const int textError = errorOf([&] { byText = engine.Eval(texts[i]); });
+            for (int run = 0; run < 2; ++run) {
+                EXPECT_EQ(errorOf([&] { byFormula = engine.Eval(prepared[i]); }), textError)
+                    << texts[i] << " at " << x;
+                EXPECT_EQ(byFormula, byText) << texts[i] << " at " << x;
+            }
+        }
+    }
+    engine.setVariable("x", 1e300);
+    EXPECT_EQ(errorOf([&] { engine.Eval(prepared[2]); }), ErrOverflow);
+    engine.setVariable("x", 3);
+    EXPECT_EQ(engine.Eval(prepared[0]), 18);
+    EXPECT_EQ(engine.Eval(prepared[2]), 3 * (1e300 * 1e-300) + 0);
 }
 
 TEST(ScriptEngine, NestsDeeplyWithoutTrouble) {
