@@ -74,7 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         prepared = s.prepare(text);
     } catch (const vuvovo::CalcError& e) {
-        if (e.number() != 13 || first.error != 13) fail("prepare refuses what Eval reads", text);
+        // Only a text that can't be compiled: unreadable, or a number beyond the range.
+        if (e.number() != first.error || (e.number() != 13 && e.number() != 6))
+            fail("prepare refuses what Eval reads", text);
     }
     if (prepared && !same(first, outcome([&] { return s.Eval(*prepared); }, text)))
         fail("the prepared formula disagrees with Eval", text);

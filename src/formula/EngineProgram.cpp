@@ -45,27 +45,29 @@ template <int N> inline double varPow(double x) {
 // Step codes; a, b and c are the step's operands, acc the running value. A gathered term is
 // *a * *b + *c, a power term *a to the power N.
 enum Code : std::uint16_t {
-    kLoad,                       // acc = *a
-    kLoadNeg,                    // acc = -*a
-    kNeg,                        // acc = -acc
-    kCall,                       // acc = f(acc)
-    kPush,                       // saves acc for a later kPop
-    kEnd,                        // acc is the value
-    kGuard,                      // nan unless |*a| <= *b
-    kVarMul,                     // acc = gathered term
-    kVarPow,                     // + N - 2: acc = power term
-    kLoad2 = kVarPow + 3,        // + O: acc = *a O *b
-    kLeaf = kLoad2 + 5,          // + O: acc = acc O *a
-    kRLeaf = kLeaf + 5,          // + O: acc = *a O acc
-    kPop = kRLeaf + 5,           // + O: acc = saved O acc
-    kMulLeaf = kPop + 5,         // + O: acc = acc O gathered term
-    kPowLeaf = kMulLeaf + 5,     // + 5 * (N - 2) + O: acc = acc O power term
-    kScaledPow = kPowLeaf + 15,  // + 5 * (N - 2) + O: acc = acc O (power term * *b)
-    kRMulLeaf = kScaledPow + 15, // + O: acc = gathered term O acc
-    kRPowLeaf = kRMulLeaf + 5,   // + 5 * (N - 2) + O: acc = power term O acc
-    kPair = kRPowLeaf + 15,      // + 5 * O1 + O2: acc = acc O1 (*a O2 *b)
-    kChain = kPair + 25,         // + 5 * O1 + O2: acc = (acc O1 *a) O2 *b
-    kLoad3 = kChain + 25,        // + 5 * O1 + O2: acc = (*a O1 *b) O2 *c
+    kLoad,                        // acc = *a
+    kLoadNeg,                     // acc = -*a
+    kNeg,                         // acc = -acc
+    kCall,                        // acc = f(acc)
+    kPush,                        // saves acc for a later kPop
+    kEnd,                         // acc is the value
+    kGuard,                       // nan unless |*a| <= *b
+    kVarMul,                      // acc = gathered term
+    kVarPow,                      // + N - 2: acc = power term
+    kLoad2 = kVarPow + 3,         // + O: acc = *a O *b
+    kLeaf = kLoad2 + 5,           // + O: acc = acc O *a
+    kRLeaf = kLeaf + 5,           // + O: acc = *a O acc
+    kPop = kRLeaf + 5,            // + O: acc = saved O acc
+    kMulLeaf = kPop + 5,          // + O: acc = acc O gathered term
+    kPowLeaf = kMulLeaf + 5,      // + 5 * (N - 2) + O: acc = acc O power term
+    kScaledPow = kPowLeaf + 15,   // + 5 * (N - 2) + O: acc = acc O (power term * *b)
+    kRMulLeaf = kScaledPow + 15,  // + O: acc = gathered term O acc
+    kRPowLeaf = kRMulLeaf + 5,    // + 5 * (N - 2) + O: acc = power term O acc
+    kCallLeaf = kRPowLeaf + 15,   // + O: acc = acc O f(*a)
+    kCallMulLeaf = kCallLeaf + 5, // + O: acc = acc O f(gathered term)
+    kPair = kCallMulLeaf + 5,     // + 5 * O1 + O2: acc = acc O1 (*a O2 *b)
+    kChain = kPair + 25,          // + 5 * O1 + O2: acc = (acc O1 *a) O2 *b
+    kLoad3 = kChain + 25,         // + 5 * O1 + O2: acc = (*a O1 *b) O2 *c
 };
 
 constexpr int kMaxSaved = 32;    // kPush depth a program may use
@@ -111,6 +113,21 @@ struct Emitter {
         return node.kind == Node::Binary && leaf(node.left) && leaf(node.right);
     }
     // "c * x^N" or "x^N * c"
+    // "f(a)" of a plain operand or a gathered term
+    bool callOnSimple(int n) const {
+        const Node& node = nodes[n];
+        if (node.kind != Node::Call) return false;
+        const Node::Kind k = nodes[node.left].kind;
+        return k == Node::Leaf || k == Node::Gathered;
+    }
+    // acc = acc O f(a)
+    void withCall(int op, int n) {
+        const Node& arg = nodes[nodes[n].left];
+        if (arg.kind == Node::Leaf)
+            step(kCallLeaf + op, arg.leaf, nullptr, nullptr, nodes[n].fn);
+        else
+            step(kCallMulLeaf + op, arg.leaf, arg.factor, arg.factor + 1, nodes[n].fn);
+    }
     bool scaledPower(int n) const {
         const Node& node = nodes[n];
         if (node.kind != Node::Binary || node.op != kMul) return false;
@@ -192,6 +209,12 @@ struct Emitter {
         } else if (commutes && simple(node.left)) {
             if (!emit(node.right)) return false;
             withSimple(node.op, node.left);
+        } else if (callOnSimple(node.right)) {
+            if (!emit(node.left)) return false;
+            withCall(node.op, node.right);
+        } else if (commutes && callOnSimple(node.left)) {
+            if (!emit(node.right)) return false;
+            withCall(node.op, node.left);
         } else if (plainPair(node.right)) {
             if (!emit(node.left)) return false;
             int inner = r.op;
@@ -382,6 +405,22 @@ double run(const Step* s) {
         acc = arith<o>(left, acc);                                                                 \
         break;                                                                                     \
     }
+#define VUVOVO_CALLLEAF(o)                                                                         \
+    case kCallLeaf + o: {                                                                          \
+        const double right = s->fn(*s->a);                                                         \
+        if (!leftOk<o>(acc) || !rightOk<o>(right)) return kFault;                                  \
+        acc = arith<o>(acc, right);                                                                \
+        break;                                                                                     \
+    }
+#define VUVOVO_CALLMULLEAF(o)                                                                      \
+    case kCallMulLeaf + o: {                                                                       \
+        const double argument = *s->a * *s->b + *s->c;                                             \
+        if (!std::isfinite(argument)) return kFault;                                               \
+        const double right = s->fn(argument);                                                      \
+        if (!leftOk<o>(acc) || !rightOk<o>(right)) return kFault;                                  \
+        acc = arith<o>(acc, right);                                                                \
+        break;                                                                                     \
+    }
 #define VUVOVO_PAIR(o1, o2)                                                                        \
     case kPair + 5 * o1 + o2: {                                                                    \
         const double right = arith<o2>(*s->a, *s->b);                                              \
@@ -413,6 +452,8 @@ double run(const Step* s) {
             VUVOVO_EACH_POWER_OP(VUVOVO_SCALEDPOW)
             VUVOVO_EACH_OP(VUVOVO_RMULLEAF)
             VUVOVO_EACH_POWER_OP(VUVOVO_RPOWLEAF)
+            VUVOVO_EACH_OP(VUVOVO_CALLLEAF)
+            VUVOVO_EACH_OP(VUVOVO_CALLMULLEAF)
             VUVOVO_EACH_PAIR(VUVOVO_PAIR)
             VUVOVO_EACH_PAIR(VUVOVO_CHAIN)
             VUVOVO_EACH_PAIR(VUVOVO_LOAD3)
@@ -425,6 +466,8 @@ double run(const Step* s) {
 #undef VUVOVO_SCALEDPOW
 #undef VUVOVO_RMULLEAF
 #undef VUVOVO_RPOWLEAF
+#undef VUVOVO_CALLLEAF
+#undef VUVOVO_CALLMULLEAF
 #undef VUVOVO_PAIR
 #undef VUVOVO_CHAIN
 #undef VUVOVO_LOAD3

@@ -73,7 +73,8 @@ public:
         const engine::Step* program_ = nullptr;
         engine::Term term_;
     };
-    // Throws CalcError(13) where Eval(expression) would for the text alone.
+    // Throws the CalcError that Eval(expression) throws for the text itself: 13 for a text
+    // that can't be read, 6 for a number beyond the range.
     Formula prepare(const std::string& expression);
     // The same as Eval(expression) of the prepared text.
     double Eval(const Formula& formula) {

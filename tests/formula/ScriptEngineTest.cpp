@@ -412,6 +412,14 @@ TEST(ScriptEngine, CompiledProgramsKeepTheOrderOfOperands) {
         {"x^3-3*x*y^2", [](double x, double y) { return x * x * x - (x * 3 + 0) * (y * y); }},
         {"(x+1)*(x-1)/(x*x+2)",
          [](double x, double) { return (x * 1 + 1) * (x * 1 + -1) / (x * x + 2); }},
+        // a function of a plain operand or a gathered term as the right operand
+        {"y-sin(x)", [](double x, double y) { return y - std::sin(x); }},
+        {"x^3/cos(2*y+1)", [](double x, double y) { return x * x * x / std::cos(y * 2 + 1); }},
+        {"2^cos(3*x)", [](double x, double) { return std::pow(2.0, std::cos(x * 3 + 0)); }},
+        {"3*cos(3*x)*sin(5*x)*sin(x)",
+         [](double x, double) {
+             return 3 * std::cos(x * 3 + 0) * std::sin(x * 5 + 0) * std::sin(x);
+         }},
         {"(sin(x)-cos(x))/(sin(y)-x)*(x-sin(y))",
          [](double x, double y) {
              return (std::sin(x) - std::cos(x)) / (std::sin(y) - x) * (x - std::sin(y));
@@ -465,6 +473,10 @@ TEST(ScriptEngine, CompiledProgramsCatchFaultsThatAStepWouldHide) {
         {"atn(x*1e10-1)", ErrOverflow},
         {"(x*1e10)/sin(y)", ErrOverflow},
         {"x^3/(y-x)", ErrOverflow},
+        {"y/atn(x*1e10)", ErrOverflow},
+        {"y+atn(x*1e10)", ErrOverflow},
+        {"y^exp(3*x)", ErrOverflow},
+        {"y-exp(x)*0", ErrOverflow},
     };
     ScriptEngine engine;
     engine.setVariable("y", 1);
