@@ -396,7 +396,7 @@ void FormGeoCAD::paintKeptRange(QPainter& p, size_t from, size_t to) const {
     // Two halves at once, the second into a picture of its own laid over the first. Objects
     // are painted in opaque colours without smoothing, so every pixel of the second picture is
     // either untouched or the colour the last object over it gave, as in one pass.
-    const size_t middle = halfTheWork(p.transform(), from, to);
+    const size_t middle = halfTheWork(p.transform(), *picture, from, to);
     QImage second(picture->size(), QImage::Format_ARGB32_Premultiplied);
     second.setDevicePixelRatio(picture->devicePixelRatio());
     second.fill(Qt::transparent);
@@ -415,26 +415,31 @@ void FormGeoCAD::paintKeptRange(QPainter& p, size_t from, size_t to) const {
     p.restore();
 }
 
-size_t FormGeoCAD::halfTheWork(const QTransform& toPixels, size_t from, size_t to) const {
-    // What an object costs to paint grows with its length in pixels; every object costs a
-    // little more besides (a circle more: it is drawn as many short lines).
-    const double scale = std::max(std::abs(toPixels.m11()), std::abs(toPixels.m22()));
+size_t FormGeoCAD::halfTheWork(const QTransform& toPixels, const QImage& picture, size_t from,
+                               size_t to) const {
+    // What an object costs grows with its length in pixels, up to what the picture can show
+    // of it; every object costs a little besides, a circle more (it is drawn as many short
+    // lines).
+    const double ratio = picture.devicePixelRatio();
+    const double scale = ratio * std::max(std::abs(toPixels.m11()), std::abs(toPixels.m22()));
+    const double most = 4.0 * (picture.width() + picture.height());
     const size_t lines = doc_.lines.size();
     auto cost = [&](size_t i) {
         if (i < lines) {
             const GeoLine& l = doc_.lines[i];
             if (!l.visible) return 0.0;
-            return 20 + scale * (std::abs(double(l.x2) - l.x1) + std::abs(double(l.y2) - l.y1));
+            const double length = std::abs(double(l.x2) - l.x1) + std::abs(double(l.y2) - l.y1);
+            return 20 + std::min(scale * length, most);
         }
         const GeoCircle& c = doc_.circles[i - lines];
-        return c.visible ? 100 + scale * 6.3 * c.r() : 0.0;
+        return c.visible ? 100 + std::min(scale * 6.3 * c.r(), most) : 0.0;
     };
     double total = 0;
     for (size_t i = from; i < to; ++i)
-        total += std::min(cost(i), 1e7); // an object far larger than the area is cut to it
+        total += cost(i);
     double sum = 0;
     for (size_t i = from; i < to; ++i) {
-        sum += std::min(cost(i), 1e7);
+        sum += cost(i);
         if (sum >= total / 2) return i + 1;
     }
     return to;

@@ -64,7 +64,8 @@ private:
     // The same into the kept picture: a large range on two threads at once.
     void paintKeptRange(QPainter& p, size_t from, size_t to) const;
     // Where the range splits into two parts of about the same painting work.
-    size_t halfTheWork(const QTransform& toPixels, size_t from, size_t to) const;
+    size_t halfTheWork(const QTransform& toPixels, const QImage& picture, size_t from,
+                       size_t to) const;
     void paintTrace(QPainter& p) const;
     // The place in paint order of the object that follows the mouse; kNoObject when none.
     size_t liveObject() const;
