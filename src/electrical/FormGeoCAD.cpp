@@ -27,6 +27,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace vuvovo {
 
@@ -348,12 +349,12 @@ void FormGeoCAD::setPaintCache(bool on) {
     // repaint, so overlapping objects cover each other as they always did.
     keptLive_ = liveObject();
     area_->setLayers(
-        [this](QPainter& p) { paintObjectRange(p, 0, std::min(keptLive_, objectCount())); },
+        [this](QPainter& p) { paintKeptRange(p, 0, std::min(keptLive_, objectCount())); },
         [this](QPainter& p) {
             if (keptLive_ != kNoObject) paintObjectRange(p, keptLive_, keptLive_ + 1);
         },
         [this](QPainter& p) {
-            if (keptLive_ != kNoObject) paintObjectRange(p, keptLive_ + 1, objectCount());
+            if (keptLive_ != kNoObject) paintKeptRange(p, keptLive_ + 1, objectCount());
         });
     area_->setOverlay([this](QPainter& p) { paintTrace(p); });
 }
@@ -383,6 +384,65 @@ void FormGeoCAD::paintObjectRange(QPainter& p, size_t from, size_t to) const {
         pen(c.colour, c.style, c.penWidth);
         p.drawEllipse(QPointF(c.cx(), c.cy()), c.r(), c.r());
     }
+}
+
+void FormGeoCAD::paintKeptRange(QPainter& p, size_t from, size_t to) const {
+    to = std::min(to, objectCount());
+    auto* picture = dynamic_cast<QImage*>(p.device());
+    if (to <= from + kObjectsForTwoThreads || !picture || std::thread::hardware_concurrency() < 2) {
+        paintObjectRange(p, from, to);
+        return;
+    }
+    // Two halves at once, the second into a picture of its own laid over the first. Objects
+    // are painted in opaque colours without smoothing, so every pixel of the second picture is
+    // either untouched or the colour the last object over it gave, as in one pass.
+    const size_t middle = halfTheWork(p.transform(), *picture, from, to);
+    QImage second(picture->size(), QImage::Format_ARGB32_Premultiplied);
+    second.setDevicePixelRatio(picture->devicePixelRatio());
+    second.fill(Qt::transparent);
+    {
+        const QTransform transform = p.transform();
+        std::jthread helper([&] {
+            QPainter q(&second);
+            q.setTransform(transform);
+            paintObjectRange(q, middle, to);
+        });
+        paintObjectRange(p, from, middle);
+    }
+    p.save();
+    p.resetTransform();
+    p.drawImage(QPointF(0, 0), second);
+    p.restore();
+}
+
+size_t FormGeoCAD::halfTheWork(const QTransform& toPixels, const QImage& picture, size_t from,
+                               size_t to) const {
+    // What an object costs grows with its length in pixels, up to what the picture can show
+    // of it; every object costs a little besides, a circle more (it is drawn as many short
+    // lines).
+    const double ratio = picture.devicePixelRatio();
+    const double scale = ratio * std::max(std::abs(toPixels.m11()), std::abs(toPixels.m22()));
+    const double most = 4.0 * (picture.width() + picture.height());
+    const size_t lines = doc_.lines.size();
+    auto cost = [&](size_t i) {
+        if (i < lines) {
+            const GeoLine& l = doc_.lines[i];
+            if (!l.visible) return 0.0;
+            const double length = std::abs(double(l.x2) - l.x1) + std::abs(double(l.y2) - l.y1);
+            return 20 + std::min(scale * length, most);
+        }
+        const GeoCircle& c = doc_.circles[i - lines];
+        return c.visible ? 100 + std::min(scale * 6.3 * c.r(), most) : 0.0;
+    };
+    double total = 0;
+    for (size_t i = from; i < to; ++i)
+        total += cost(i);
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) {
+        sum += cost(i);
+        if (sum >= total / 2) return i + 1;
+    }
+    return to;
 }
 
 void FormGeoCAD::paintTrace(QPainter& p) const {

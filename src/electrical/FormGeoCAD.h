@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPainter;
+class QTransform;
 class QPushButton;
 
 namespace vuvovo {
@@ -60,6 +61,11 @@ private:
     void paintObjects(QPainter& p, bool withTrace) const;
     // Objects in paint order (every line, then every circle) from `from` up to before `to`.
     void paintObjectRange(QPainter& p, size_t from, size_t to) const;
+    // The same into the kept picture: a large range on two threads at once.
+    void paintKeptRange(QPainter& p, size_t from, size_t to) const;
+    // Where the range splits into two parts of about the same painting work.
+    size_t halfTheWork(const QTransform& toPixels, const QImage& picture, size_t from,
+                       size_t to) const;
     void paintTrace(QPainter& p) const;
     // The place in paint order of the object that follows the mouse; kNoObject when none.
     size_t liveObject() const;
@@ -97,6 +103,8 @@ private:
     QPointF mouse_;
     bool mouseSeen_ = false;
     static constexpr size_t kNoObject = size_t(-1);
+    // Fewer objects are painted faster than a second thread starts.
+    static constexpr size_t kObjectsForTwoThreads = 400;
     size_t keptLive_ = kNoObject; // the object left out of the kept picture
 
     QLineEdit* xmin_;

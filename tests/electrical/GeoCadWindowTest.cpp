@@ -526,6 +526,47 @@ TEST_F(GeoCadKeptPicture, ShowsWhatPaintingEveryObjectShows) {
     throughEveryState([this](const char* what) { same(what); });
 }
 
+// A large drawing is kept in two parts painted at once; laid over each other they are still
+// exactly the full repaint, whichever object is live.
+TEST_F(GeoCadKeptPicture, ALargeDrawingKeptInTwoParts) {
+    GeoDrawing d;
+    GeoLine first; // alone at the top: a right click there selects it
+    first.x1 = 1, first.y1 = 9.8f, first.x2 = 9, first.y2 = 9.7f, first.penWidth = 3;
+    d.lines.push_back(first);
+    for (int i = 0; i < 1500; ++i) {
+        GeoLine l;
+        l.x1 = float(i % 37) * 0.3f - 0.5f, l.y1 = float(i % 23) * 0.35f;
+        l.x2 = l.x1 + float(i % 7) - 3.5f, l.y2 = l.y1 + float(i % 5) * 0.7f - 1.4f;
+        l.colour = i * 7919 % 0xFFFFFF, l.style = i % 4 + 1, l.penWidth = i % 5 + 1;
+        l.visible = i % 11 != 0;
+        d.lines.push_back(l);
+        GeoCircle c = GeoCircle::around(i % 41 * 0.25, i % 25 * 0.28, 0.1 + i % 9 * 0.3);
+        c.colour = i * 104729 % 0xFFFFFF, c.style = i % 3 + 1, c.penWidth = i % 4 + 1;
+        d.circles.push_back(c);
+    }
+    const QString path = dir.filePath(QStringLiteral("large.gca"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(writeGca(d)));
+    file.close();
+    setOpenFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+        return std::optional<QString>(path);
+    });
+    QTest::mouseClick(c<QPushButton>("Command1(2)"), Qt::LeftButton);
+    ASSERT_EQ(w->drawing().circles.size(), 1500u);
+    same("loaded");
+    c<QCheckBox>("Check1(1)")->setChecked(true);
+    same("the grid on");
+    w->rightClick(5, 9.75);
+    ASSERT_EQ(w->selection().kind, GeoKind::Line);
+    ASSERT_EQ(w->selection().index, 0);
+    QTest::mouseClick(c("LabelSelect(1)"), Qt::LeftButton);
+    move(2.5, 4.5);
+    same("the first line carried under all the others");
+    QTest::mouseClick(c("LabelSelect(1)"), Qt::LeftButton);
+    same("put down");
+}
+
 // With nothing cut by the area's edge, the area at its place in the window is the same too.
 TEST_F(GeoCadKeptPicture, TheWindowShowsWhatPaintingEveryObjectShows) {
     drawMany(true);
