@@ -1,8 +1,8 @@
 #pragma once
 // The calculator model: the stack, the Last copy, the modes it reads and the display state.
 // One method per key; the window only maps clicks and keys to them and shows the result.
-#include "core/CalculatorModes.h"
 #include "calc/Stack.h"
+#include "core/CalculatorModes.h"
 
 #include <functional>
 #include <map>
